@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "Errors.h"
+
+void RaiseError(const std::string& message)
+{
+    throw EKorvalisError(message);
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// An INI-style store on one file, with the rules of the Windows private-profile
+// functions: section and key names compare without regard to letter case,
+// a missing file reads as empty, writing a key keeps its place and keeps every
+// other line of the file. All text in and out is UTF-8.
+//
+// The file is read once, when the store is opened, and written once, when it
+// is released or UpdateFile is called, through a temporary file renamed over
+// the old one: a save that fails leaves the previous file as it was.
+class TIniFile {
+public:
+    explicit TIniFile(const std::string& FileName);
+    // Writes pending changes unless an exception is leaving the scope that
+    // opened the store; a failed write raises an error naming the file.
+    ~TIniFile() noexcept(false);
+
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+
+    const std::string& FileName() const;
+
+    std::string ReadString(std::string_view Section, std::string_view Ident, std::string_view Default) const;
+    void WriteString(std::string_view Section, std::string_view Ident, std::string_view Value);
+    std::int32_t ReadInteger(std::string_view Section, std::string_view Ident, std::int32_t Default) const;
+    void WriteInteger(std::string_view Section, std::string_view Ident, std::int32_t Value);
+    bool ReadBool(std::string_view Section, std::string_view Ident, bool Default) const;
+    void WriteBool(std::string_view Section, std::string_view Ident, bool Value);
+    double ReadFloat(std::string_view Section, std::string_view Ident, double Default) const;
+    void WriteFloat(std::string_view Section, std::string_view Ident, double Value);
+
+    bool SectionExists(std::string_view Section) const;
+    bool ValueExists(std::string_view Section, std::string_view Ident) const;
+    void EraseSection(std::string_view Section);
+
+    // Writes pending changes now.
+    void UpdateFile();
+
+private:
+    struct TData;
+    TData* FData;
+    int FUncaughtAtOpen;
+};
