@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GraphPanel.h"
+
+#include "Conversions.h"
+
+#include <QPainter>
+
+namespace {
+const QColor GridColor(128, 128, 128);
+const QColor DiagonalColor(0, 255, 255);
+} // namespace
+
+TGraphPanel::TGraphPanel(QWidget* Owner)
+    : QWidget(Owner)
+{
+    // Every pixel is painted from the off-screen image, so Qt need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TGraphPanel::SetPountsCount(std::int32_t Value)
+{
+    FPountsCount = Value;
+    FPoints.resize(Value > 0 ? Value : 0);
+}
+
+void TGraphPanel::paintEvent(QPaintEvent*)
+{
+    const int W = width();
+    const int H = height();
+    const double w = W - 10;
+    const double h = H - 10;
+    // The image holds one pixel per logical pixel of the widget, so the
+    // geometry below is exact; a high-density screen scales the copy as a whole.
+    if (FBitmap.size() != size()) {
+        FBitmap = QImage(size(), QImage::Format_RGB32);
+        FBitmap.setDevicePixelRatio(1);
+    }
+    FBitmap.fill(Qt::black);
+    {
+        QPainter Painter(&FBitmap);
+        // Lines from point to point without their end points.
+        for (int i = 0; i <= 10; ++i) {
+            const int x = RoundHalfEven(i * w / 10 + 5);
+            const int y = RoundHalfEven(i * h / 10 + 5);
+            if (H > 10)
+                Painter.fillRect(QRect(x, 5, 1, H - 10), GridColor);
+            if (W > 10)
+                Painter.fillRect(QRect(5, y, W - 10, 1), GridColor);
+        }
+        Painter.setPen(QPen(DiagonalColor, 0));
+        Painter.drawLine(QPoint(5, H - 5), QPoint(W - 5, 5));
+        // A dot is the outline of an ellipse in a 2 x 2 box: all four pixels
+        // of the box, with (px, py) as its lower right one.
+        for (const TGraphPoint& Point : FPoints) {
+            const double fx = Point.X * w + 5;
+            const double fy = Point.Y * h + 5;
+            // Points far outside the square cannot reach the image.
+            if (!(fx > -2 && fx < W + 2 && fy > -2 && fy < H + 2))
+                continue;
+            const int px = RoundHalfEven(fx);
+            const int py = H - RoundHalfEven(fy);
+            Painter.fillRect(QRect(px - 1, py - 1, 2, 2), FColor);
+        }
+    }
+    QPainter(this).drawImage(rect(), FBitmap);
+}
