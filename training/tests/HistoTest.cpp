@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <memory>
+#include <ostream>
 
 namespace {
 
@@ -28,6 +29,11 @@ struct TBinCase {
     double E;
     int Bin; // 0: below the range, -1: above it
 };
+
+void PrintTo(const TBinCase& Case, std::ostream* Out)
+{
+    *Out << "E=" << Case.E;
+}
 
 class HistoBins : public testing::TestWithParam<TBinCase> {};
 
