@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The logistic function 1 / (1 + e^(-Alpha * X)).
+double Sigmoid(double X, double Alpha);
+// Its derivative expressed through its value Y = Sigmoid(X, Alpha).
+double SigmoidDerivative(double Y, double Alpha);
+
+// The largest shape a network accepts. Sizes come from project files and
+// typed fields, so a hand-edited "2000000000" must fail with a message instead
+// of exhausting memory: a network holds at most MaxNetworkValues numbers of
+// each kind (neuron outputs plus weights plus thresholds, about 16 bytes apiece
+// with the changes kept for momentum) and at most MaxCountLayers layers.
+inline constexpr std::int64_t MaxNetworkValues = 50'000'000;
+inline constexpr std::int32_t MaxCountLayers = 100'000;
+
+// Throws when a network of these layer sizes exceeds the limits above.
+// Negative sizes count as 0 here; SetLayerSize rejects them on its own.
+void CheckNetworkShape(std::span<const std::int32_t> LayerSizes);
+
+// A layered perceptron of logistic neurons, each layer fully connected to the
+// next, trained example by example by backpropagation with momentum.
+//
+// Layer 0 holds the inputs. Weight block l connects layer l to layer l + 1
+// and is one flat array with a row per neuron of layer l, so that both the
+// forward pass and the training step walk memory linearly.
+class TNeuralNetwork {
+public:
+    TNeuralNetwork();
+
+    void SetTeachSpeed(double Value);
+    double TeachSpeed() const { return FTeachSpeed; }
+
+    // Discards the old shape; every layer must be sized again, in ascending order.
+    void SetCountLayers(std::int32_t Count);
+    std::int32_t CountLayers() const { return FCountLayers; }
+
+    // Rebuilds both weight blocks next to the layer with random initial
+    // values and zero changes, and resets Epoch.
+    void SetLayerSize(std::int32_t Layer, std::int32_t Size);
+    std::int32_t GetLayerSize(std::int32_t Layer) const;
+
+    void SetInput(std::int32_t Index, double Value);
+    void Propagate();
+    double GetOutput(std::int32_t Index) const;
+
+    // One training step on the example last propagated. Target holds at least
+    // one value per output neuron. The outputs keep showing the state before
+    // the step.
+    void BackPropagate(std::span<const double> Target);
+
+    // No index checks: callers loop over GetLayerSize.
+    double GetW(std::int32_t Layer, std::int32_t From, std::int32_t To) const;
+    void SetW(std::int32_t Layer, std::int32_t From, std::int32_t To, double Value);
+    double GetWT(std::int32_t Layer, std::int32_t To) const;
+    void SetWT(std::int32_t Layer, std::int32_t To, double Value);
+
+    double Miu = 0.1;   // momentum factor
+    double Alpha = 0.5; // steepness of the logistic function
+    std::int32_t Epoch = 0; // completed training epochs; counted by the training run
+
+private:
+    void RebuildWeights(std::int32_t Block);
+    void RebuildThresholds(std::int32_t Block);
+
+    // Block l is FLayerSizes[l] x FLayerSizes[l + 1], row = from-neuron.
+    std::vector<std::vector<double>> FWeights;
+    std::vector<std::vector<double>> FWeightChanges;
+    std::vector<std::vector<double>> FThresholds;
+    std::vector<std::vector<double>> FThresholdChanges;
+    std::vector<double> FErrors;
+    std::vector<double> FDeltas;
+    std::vector<std::int32_t> FLayerSizes;
+    std::vector<std::vector<double>> FOutputs;
+    double FTeachSpeed = 0.95;
+    std::int32_t FCountLayers = 0;
+    std::int32_t FMaxLayerSize = 0;
+};
