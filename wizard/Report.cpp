@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Report.h"
+
+#include "Conversions.h"
+#include "WizardModel.h"
+
+namespace {
+
+std::string Fixed2(double Value)
+{
+    return FloatToStrFixed(Value, 5, 2);
+}
+
+std::string FieldLine(const TFieldInfo& Field)
+{
+    std::string line = "    " + Field.Name + ":";
+    switch (Field.NormType) {
+    case ntLinear:
+        line += " x= ";
+        line += Field.Min != 0 ? "(X-" + Fixed2(Field.Min) + ")" : "X";
+        line += "/" + Fixed2(Field.Max - Field.Min);
+        break;
+    case ntSigmoid:
+        line += " x= 1/1+exp(-" + Fixed2(Field.Alpha) + "*X";
+        break;
+    default:
+        break;
+    }
+    return line + " вход:" + IntToStr(Field.NeuronIndex);
+}
+
+} // namespace
+
+std::vector<std::string> ConfigurationReport(const TWizardModel& Model)
+{
+    const TNeuralNetworkINI& network = Model.FNetwork;
+    std::vector<std::string> lines;
+    lines.push_back("Конфигурация нейросистемы");
+    lines.push_back("Для обучения используется файл:");
+    lines.push_back("    " + Model.edtLearnSampleFileName.Text);
+    lines.push_back("");
+    lines.push_back("В качестве входных полей используются");
+    for (const TFieldInfo& field : Model.FSample.FFields)
+        if (field.FieldType == ftInput)
+            lines.push_back(FieldLine(field));
+    lines.push_back("");
+    lines.push_back("В качестве целевых полей используются");
+    for (const TFieldInfo& field : Model.FSample.FFields)
+        if (field.FieldType == ftTarget)
+            lines.push_back(FieldLine(field));
+    lines.push_back("");
+    lines.push_back("Конфигурация нейросети");
+    lines.push_back("   Параметр сигмоиды:" + FloatToStrGeneral(network.Alpha, 5));
+    lines.push_back("   Число входов:" + IntToStr(network.GetLayerSize(0)));
+    const std::int32_t layers = network.CountLayers();
+    lines.push_back("   Количество скрытых слоев:" + IntToStr(layers - 2));
+    for (std::int32_t k = 1; k <= layers - 2; ++k)
+        lines.push_back("   Слой " + IntToStr(k) + " - число нейронов:" + IntToStr(network.GetLayerSize(k)));
+    lines.push_back("   Число выходов:" + IntToStr(network.GetLayerSize(layers - 1)));
+    lines.push_back("");
+    lines.push_back("Для обучения используется:" + IntToStr(Model.seUseForTeach.Value()) + "% записей");
+    lines.push_back("Скорость обучения:" + FloatToStrGeneral(network.TeachSpeed(), 3));
+    lines.push_back("Момент: " + FloatToStrGeneral(network.Miu, 3));
+    lines.push_back("");
+    lines.push_back("Критерии остановки обучения");
+    if (Model.cbEpoch.Checked)
+        lines.push_back("   прошло " + Model.seEpoch.Text + " эпох");
+    if (Model.cbMaxTeachErr.Checked)
+        lines.push_back("   максимальная ошибка при обучении<" + Model.edtMaxTeachErr.Text);
+    if (Model.cbMidTeachErr.Checked)
+        lines.push_back("   средняя ошибка при обучении<" + Model.edtMidTeachErr.Text);
+    if (Model.cbTeachIdent.Checked)
+        lines.push_back("   Распознано не менее " + Model.seTeachIdent.Text + "% обучающей выборки");
+    if (Model.cbMaxTestErr.Checked)
+        lines.push_back("   максимальная ошибка при тестировании<" + Model.edtMaxTestErr.Text);
+    if (Model.cbMidTestErr.Checked)
+        lines.push_back("   средняя ошибка при тестировании<" + Model.edtMidTestErr.Text);
+    if (Model.cbTestIdent.Checked)
+        lines.push_back("   Распознано не менее " + Model.seTestIdent.Text + "% тестовой выборки");
+    return lines;
+}
