@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextLineReader.h"
+
+#include <cstring>
+
+TTextLineReader::TTextLineReader(const std::string& FileName, std::size_t BufferSize)
+    : FFile(std::fopen(FileName.c_str(), "rb")), FBuffer(BufferSize)
+{
+}
+
+TTextLineReader::~TTextLineReader()
+{
+    if (FFile)
+        std::fclose(FFile);
+}
+
+// Moves the unreturned bytes to the front and reads more after them; grows the
+// buffer when a single line fills it. False when nothing more could be read.
+bool TTextLineReader::Refill()
+{
+    if (FEof)
+        return false;
+    if (FStart > 0) {
+        std::memmove(FBuffer.data(), FBuffer.data() + FStart, FEnd - FStart);
+        FEnd -= FStart;
+        FStart = 0;
+    }
+    if (FEnd == FBuffer.size())
+        FBuffer.resize(FBuffer.size() * 2);
+    const std::size_t got = std::fread(FBuffer.data() + FEnd, 1, FBuffer.size() - FEnd, FFile);
+    if (got < FBuffer.size() - FEnd) {
+        FEof = true;
+        FFailed = std::ferror(FFile) != 0;
+    }
+    if (FSkipLF && got > 0) {
+        if (FBuffer[FEnd] == '\n')
+            ++FStart;
+        FSkipLF = false;
+    }
+    FEnd += got;
+    return got > 0;
+}
+
+bool TTextLineReader::ReadTextLine(std::string_view& Line)
+{
+    std::size_t scanned = FStart;
+    for (;;) {
+        const char* data = FBuffer.data();
+        for (std::size_t p = scanned; p < FEnd; ++p) {
+            const char c = data[p];
+            if (c != '\n' && c != '\r')
+                continue;
+            Line = std::string_view(data + FStart, p - FStart);
+            FStart = p + 1;
+            if (c == '\r') {
+                if (FStart < FEnd)
+                    FStart += data[FStart] == '\n';
+                else
+                    FSkipLF = true;
+            }
+            return true;
+        }
+        const std::size_t pending = FEnd - FStart;
+        if (!Refill()) {
+            if (pending == 0)
+                return false;
+            Line = std::string_view(FBuffer.data() + FStart, pending);
+            FStart = FEnd;
+            return true;
+        }
+        scanned = FStart + pending;
+    }
+}

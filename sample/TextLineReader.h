@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads a file line by line through one fixed buffer, so that a file of any
+// size is never held whole. A line ends at CR, at LF or at a CR LF pair (one
+// line end, not two); the line end is not part of the line. Only a line longer
+// than the buffer makes it grow, to hold that line.
+class TTextLineReader {
+public:
+    // Fails (Opened() is false) when the file cannot be opened for reading.
+    explicit TTextLineReader(const std::string& FileName, std::size_t BufferSize = 1 << 20);
+    ~TTextLineReader();
+    TTextLineReader(const TTextLineReader&) = delete;
+    TTextLineReader& operator=(const TTextLineReader&) = delete;
+
+    bool Opened() const { return FFile != nullptr; }
+    // True when reading failed midway (the lines already read stand).
+    bool Failed() const { return FFailed; }
+
+    // The next line, valid until the next call; false at the end of the file.
+    bool ReadTextLine(std::string_view& Line);
+
+private:
+    bool Refill();
+
+    std::FILE* FFile;
+    std::vector<char> FBuffer;
+    std::size_t FStart = 0; // first byte not yet returned
+    std::size_t FEnd = 0; // end of the bytes read
+    bool FEof = false;
+    bool FFailed = false;
+    bool FSkipLF = false; // the last line ended with the buffer's last byte, a CR
+};

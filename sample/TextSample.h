@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Sample.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The plain text sample: a header line of field names, then one line of
+// numbers per record. The reader works on bytes (code page 1251); only the
+// names are decoded, to UTF-8, once they are cut.
+
+inline constexpr const char* MsgTextSampleError = "Ошибка во входном файле";
+
+// Byte classes. Digits; name characters: Latin and 1251 Cyrillic letters А-я
+// (192-255), digits, "," and "."; number characters: digits, "." and ",".
+// Every other byte separates within its class.
+inline bool IsDigitChar(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+inline bool IsNameChar(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 192 || IsDigitChar(c) || c == ',' || c == '.';
+}
+inline bool IsNumberChar(unsigned char c)
+{
+    return IsDigitChar(c) || c == '.' || c == ',';
+}
+
+// Converts the numbers of one data line; the first FieldCount go to Buffer.
+// True when the line holds exactly FieldCount numbers. A number is a run of
+// number characters that starts with a digit, negative when a minus stands
+// directly before it and not directly after a number character, with an
+// exponent (e or E, optional sign, digits) when one follows its last digit
+// directly. A number with a decimal comma, a second point, a malformed
+// exponent, or a value beyond the range of a double fails with
+// MsgTextSampleError, whatever the count.
+bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount);
+
+// Reads the file into FFieldCount, FFields (Name and Values only) and
+// FRecordCount of Sample; lines whose count of numbers is not the field count
+// are passed over. Fails with MsgTextSampleError when the file cannot be read,
+// the header holds no name, or a number does not convert; Sample is then left
+// as it was.
+void ReadTextSample(TSample& Sample, const std::string& FileName);

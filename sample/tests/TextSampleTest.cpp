@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextSample.h"
+
+#include "Errors.h"
+#include "TempFile.h"
+#include "TextLineReader.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct TTextCase {
+    const char* What;
+    std::string Bytes;
+    std::vector<std::string> Names;
+    std::vector<std::vector<double>> Records; // each one value per name
+};
+
+void PrintTo(const TTextCase& c, std::ostream* out)
+{
+    *out << c.What;
+}
+
+class TextSampleReads : public testing::TestWithParam<TTextCase> {};
+
+TEST_P(TextSampleReads, NamesAndRecords)
+{
+    const TTextCase& c = GetParam();
+    TSample sample;
+    ReadTextSample(sample, WriteTempFile("sample.txt", c.Bytes));
+    ASSERT_EQ(sample.FFieldCount, static_cast<std::int32_t>(c.Names.size()));
+    ASSERT_EQ(sample.FFields.size(), c.Names.size());
+    ASSERT_EQ(sample.FRecordCount, static_cast<std::int32_t>(c.Records.size()));
+    for (std::size_t j = 0; j < c.Names.size(); ++j) {
+        EXPECT_EQ(sample.FFields[j].Name, c.Names[j]);
+        ASSERT_EQ(sample.FFields[j].Values.size(), c.Records.size());
+        for (std::size_t r = 0; r < c.Records.size(); ++r)
+            EXPECT_EQ(sample.FFields[j].Values[r], c.Records[r][j]) << "field " << j << ", record " << r;
+    }
+}
+
+std::string Name(const testing::TestParamInfo<TTextCase>& info)
+{
+    std::string name;
+    for (const char* p = info.param.What; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TextSampleReads,
+    testing::Values(
+        TTextCase{"CR LF line ends", "x y\r\n1 2\r\n3 4\r\n", {"x", "y"}, {{1, 2}, {3, 4}}},
+        TTextCase{"CR line ends", "x y\r1 2\r3 4\r", {"x", "y"}, {{1, 2}, {3, 4}}},
+        TTextCase{"LF line ends, last line unended", "x y\n1 2\n3 4", {"x", "y"}, {{1, 2}, {3, 4}}},
+        TTextCase{"blank lines and wrong counts are passed over", "x y\n\n1 2 3\n5\nnote\n6 7\n\r\n", {"x", "y"}, {{6, 7}}},
+        TTextCase{"Cyrillic names with a comma, an underscore splits",
+            "\xC4\xEB\xE8\xED\xE0,\xE2\xE5\xF1 a_b\n1 2 3\n",
+            {"Длина,вес", "a", "b"}, {{1, 2, 3}}},
+        TTextCase{"Yo splits a name, digits and points make names", "\xB8\xEB\xEA\xE0 \xC5\xB8 1.5x\n1 2 3\n",
+            {"лка", "Е", "1.5x"}, {{1, 2, 3}}},
+        TTextCase{"numbers between letters and separators", "a b c\n[1];x2.5y\t7.\n", {"a", "b", "c"}, {{1, 2.5, 7}}},
+        TTextCase{"leading point is skipped", "a\n.5\n", {"a"}, {{5}}},
+        TTextCase{"minus before a digit is a sign", "a b c\n-2.5 x-3 --4\n", {"a", "b", "c"}, {{-2.5, -3, -4}}},
+        TTextCase{"minus after a number separates", "a b\n1-2\n", {"a", "b"}, {{1, 2}}},
+        TTextCase{"minus before a point is a separator", "a\n-.5\n", {"a"}, {{5}}},
+        TTextCase{"plus is a separator", "a b\n+1+2\n", {"a", "b"}, {{1, 2}}},
+        TTextCase{"exponents belong to the number", "a b c d\n1e-3 2.5E4 -1e+2 3e0\n", {"a", "b", "c", "d"}, {{0.001, 25000, -100, 3}}},
+        TTextCase{"a bare e separates", "a b c\n1e 2e+ 3E-x\n", {"a", "b", "c"}, {{1, 2, 3}}},
+        TTextCase{"exponent after a point is a separator", "a b\n5.e3\n", {"a", "b"}, {{5, 3}}},
+        TTextCase{"many digits round correctly", "a b c\n0.1 123456789012345678901234567890 9007199254740993\n",
+            {"a", "b", "c"}, {{0.1, 1.2345678901234568e29, 9007199254740992}}},
+        TTextCase{"tiny exponent reads as zero", "a\n1e-400\n", {"a"}, {{0}}},
+        TTextCase{"no data lines", "a b\nwords only\n", {"a", "b"}, {}},
+        TTextCase{"header only, unended", "a b", {"a", "b"}, {}}),
+    Name);
+
+TEST(TextSampleFails, WithTheReadersOneMessage)
+{
+    const struct {
+        const char* What;
+        std::string Bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"header of separators only", " _-;\t\xA8\r\n1 2\r\n"},
+        {"decimal comma", "a\n1,5\n"},
+        {"decimal comma in a line with the wrong count", "a b c\n1,5\n"},
+        {"second point", "a\n1.2.3\n"},
+        {"too large for a double", "a\n1e309\n"},
+        {"too many digits for a double", "a\n" + std::string(400, '9') + "\n"},
+        {"point after an exponent", "a\n1e5.2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TSample sample;
+        try {
+            ReadTextSample(sample, WriteTempFile("bad.txt", c.Bytes));
+            ADD_FAILURE() << "read without error";
+        } catch (const EKorvalisError& e) {
+            EXPECT_STREQ(e.what(), "Ошибка во входном файле");
+        }
+    }
+}
+
+TEST(TextSampleFails, OnAMissingFileAndLeavesTheSampleAlone)
+{
+    TSample sample;
+    ReadTextSample(sample, WriteTempFile("good.txt", "x\n1\n"));
+    EXPECT_THROW(ReadTextSample(sample, testing::TempDir() + "/no such file.txt"), EKorvalisError);
+    EXPECT_THROW(ReadTextSample(sample, WriteTempFile("bad.txt", "y z\n1 2\n3,5 4\n")), EKorvalisError);
+    ASSERT_EQ(sample.FFieldCount, 1);
+    EXPECT_EQ(sample.FFields[0].Name, "x");
+    EXPECT_EQ(sample.FRecordCount, 1);
+}
+
+// Lines, CR LF pairs and numbers that straddle the reader's buffer boundary,
+// and a line longer than the buffer, must read as in one piece.
+TEST(TextLineReader, JoinsLinesAcrossBufferRefills)
+{
+    std::string bytes = "a b\r\n";
+    std::vector<std::pair<double, double>> expected;
+    for (int i = 0; i < 3000; ++i) {
+        bytes += std::to_string(i) + " " + std::to_string(i * 7 + 1) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n");
+        expected.push_back({double(i), double(i * 7 + 1)});
+    }
+    bytes += std::string(20000, ' ') + "5 6\n";
+    expected.push_back({5, 6});
+    const std::string path = WriteTempFile("long.txt", bytes);
+    for (std::size_t bufferSize : {7, 64, 4093}) {
+        SCOPED_TRACE(bufferSize);
+        TTextLineReader reader(path, bufferSize);
+        std::string_view line;
+        ASSERT_TRUE(reader.ReadTextLine(line));
+        EXPECT_EQ(line, "a b");
+        double record[2];
+        std::size_t r = 0;
+        while (reader.ReadTextLine(line)) {
+            ASSERT_LT(r, expected.size());
+            ASSERT_TRUE(ScanNumbers(line, record, 2)) << line;
+            EXPECT_EQ(record[0], expected[r].first);
+            EXPECT_EQ(record[1], expected[r].second);
+            ++r;
+        }
+        EXPECT_EQ(r, expected.size());
+    }
+}
+
+} // namespace
