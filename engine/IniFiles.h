@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,6 @@ public:
 
 private:
     struct TData;
-    TData* FData;
+    std::unique_ptr<TData> FData;
     int FUncaughtAtOpen;
 };

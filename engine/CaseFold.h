@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Folds UTF-8 text to small letters so that names can be compared without
+// regard to letter case: Latin (ASCII, Latin-1, Latin Extended-A), Greek and
+// Cyrillic (Ё and ё included). The mapping does not depend on the locale.
+// Anything else, malformed sequences included, is copied unchanged.
+std::string FoldCase(std::string_view utf8);

@@ -1,0 +1,467 @@
+// SPDX-License-Identifier: MIT
+#include "IniFiles.h"
+
+#include "CP1251.h"
+#include "CaseFold.h"
+#include "Conversions.h"
+#include "Errors.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <exception>
+#include <filesystem>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s)
+{
+    std::size_t begin = 0, end = s.size();
+    while (begin < end && IsBlank(s[begin]))
+        ++begin;
+    while (end > begin && IsBlank(s[end - 1]))
+        --end;
+    return s.substr(begin, end - begin);
+}
+
+bool IsQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
+
+// One line of the file without its line end. A key line also knows where its
+// name and its value (both trimmed) lie in the text.
+struct TLine {
+    std::string Text;
+    bool IsKey = false;
+    std::uint32_t NameBegin = 0, NameEnd = 0, ValueBegin = 0, ValueEnd = 0;
+
+    std::string_view Name() const { return std::string_view(Text).substr(NameBegin, NameEnd - NameBegin); }
+    std::string_view Value() const { return std::string_view(Text).substr(ValueBegin, ValueEnd - ValueBegin); }
+
+    void SetKey(std::string_view name, std::string_view value)
+    {
+        std::string text;
+        text.reserve(name.size() + 1 + value.size());
+        text.append(name).append("=").append(value);
+        Text = std::move(text);
+        IsKey = true;
+        NameBegin = 0;
+        NameEnd = static_cast<std::uint32_t>(name.size());
+        ValueBegin = NameEnd + 1;
+        ValueEnd = static_cast<std::uint32_t>(Text.size());
+    }
+};
+
+// A section header with the lines up to the next header. The first section of
+// a file holds the lines before any header; it has no name and no keys.
+struct TSection {
+    bool HasHeader = false;
+    std::string Header; // the header line as it stands in the file
+    std::string FoldedName;
+    std::vector<TLine> Lines;
+    // Folded key name -> the first line with that name.
+    std::unordered_map<std::string, std::size_t> Keys;
+    std::size_t LastKey = 0; // index of the last key line, valid when Keys is not empty
+};
+
+// Lines are split at LF; a CR before it belongs to the line end.
+TLine ParseLine(std::string_view line, bool& isHeader, std::string_view& headerName)
+{
+    TLine result;
+    result.Text = std::string(line);
+    isHeader = false;
+    const std::string_view t = Trim(line);
+    if (t.empty() || t.front() == ';')
+        return result;
+    if (t.front() == '[') {
+        const std::size_t close = t.rfind(']');
+        if (close != std::string_view::npos) {
+            isHeader = true;
+            headerName = Trim(t.substr(1, close - 1));
+        }
+        return result;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return result;
+    const std::string_view name = Trim(line.substr(0, equals));
+    const std::string_view value = Trim(line.substr(equals + 1));
+    result.IsKey = true;
+    result.NameBegin = static_cast<std::uint32_t>(name.data() - line.data());
+    result.NameEnd = static_cast<std::uint32_t>(result.NameBegin + name.size());
+    result.ValueBegin = static_cast<std::uint32_t>(value.data() - line.data());
+    result.ValueEnd = static_cast<std::uint32_t>(result.ValueBegin + value.size());
+    return result;
+}
+
+// Reading trims a value and drops one pair of matching quotes, so a value that
+// would lose something that way is written inside double quotes.
+std::string EncodeValue(std::string_view value)
+{
+    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+        (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()));
+    if (!needsQuotes)
+        return std::string(value);
+    std::string result;
+    result.reserve(value.size() + 2);
+    result.append("\"").append(value).append("\"");
+    return result;
+}
+
+std::string_view DecodeValue(std::string_view value)
+{
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+[[noreturn]] void RaiseWriteError(const std::string& fileName)
+{
+    RaiseError("Не удаётся записать файл " + fileName);
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes the file through a temporary file in the same folder, flushed to the
+// disk and renamed over the old one, so that the old file is either replaced
+// whole or left exactly as it was.
+void ReplaceFile(const std::string& fileName, std::string_view bytes)
+{
+    namespace fs = std::filesystem;
+    fs::path target = fileName;
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        // The file a link points to is replaced, not the link.
+        std::error_code ec;
+        const fs::path resolved = fs::canonical(target, ec);
+        if (!ec)
+            target = resolved;
+        // A read-only file stays read-only, even for a user the system lets write it.
+        if (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+            RaiseWriteError(fileName);
+    }
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    static std::atomic<unsigned> counter{0};
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = (folder / ("." + target.filename().string() + "." + IntToStr(::getpid()) + "-" +
+                                  IntToStr(counter++) + ".tmp"))
+                        .string();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        RaiseWriteError(fileName);
+
+    bool ok = WriteAll(fd, bytes);
+    if (ok && exists) {
+        // Keep the old file's permissions and, where allowed, its owner.
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        if (ok && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Only a privileged user can give a file away; the file is still sound.
+        }
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        RaiseWriteError(fileName);
+    }
+    // Make the rename itself durable.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+// A missing file reads as empty; false when the file exists but cannot be read.
+bool ReadWholeFile(const std::string& fileName, std::string& bytes)
+{
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            ::close(fd);
+            bytes.clear();
+            return false;
+        }
+        if (count == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+struct TIniFile::TData {
+    std::string FileName;
+    std::list<TSection> Sections;
+    // Folded section name -> the first section of that name.
+    std::unordered_map<std::string, std::list<TSection>::iterator> Index;
+    bool Modified = false;
+    // The file exists but could not be read: replacing it would lose it.
+    bool Unreadable = false;
+
+    void Parse(std::string_view text);
+    const TSection* FindSection(std::string_view name) const;
+    const TLine* FindKey(std::string_view section, std::string_view ident) const;
+    std::string Compose() const;
+};
+
+void TIniFile::TData::Parse(std::string_view text)
+{
+    Sections.emplace_back();
+    TSection* current = &Sections.back();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (end > pos && text[end - 1] == '\r')
+            --end;
+        bool isHeader;
+        std::string_view headerName;
+        TLine line = ParseLine(text.substr(pos, end - pos), isHeader, headerName);
+        pos = next;
+        if (isHeader) {
+            TSection& section = Sections.emplace_back();
+            section.HasHeader = true;
+            section.FoldedName = FoldCase(headerName);
+            section.Header = std::move(line.Text);
+            Index.try_emplace(section.FoldedName, std::prev(Sections.end()));
+            current = &section;
+            continue;
+        }
+        if (line.IsKey && current->HasHeader) {
+            const std::size_t index = current->Lines.size();
+            current->Keys.try_emplace(FoldCase(line.Name()), index);
+            current->LastKey = index;
+        }
+        current->Lines.push_back(std::move(line));
+    }
+}
+
+const TSection* TIniFile::TData::FindSection(std::string_view name) const
+{
+    const auto found = Index.find(FoldCase(name));
+    return found == Index.end() ? nullptr : &*found->second;
+}
+
+const TLine* TIniFile::TData::FindKey(std::string_view section, std::string_view ident) const
+{
+    const TSection* s = FindSection(section);
+    if (!s)
+        return nullptr;
+    const auto found = s->Keys.find(FoldCase(ident));
+    return found == s->Keys.end() ? nullptr : &s->Lines[found->second];
+}
+
+std::string TIniFile::TData::Compose() const
+{
+    std::size_t size = 0;
+    for (const TSection& section : Sections) {
+        size += section.Header.size() + 2;
+        for (const TLine& line : section.Lines)
+            size += line.Text.size() + 2;
+    }
+    std::string text;
+    text.reserve(size);
+    for (const TSection& section : Sections) {
+        if (section.HasHeader)
+            text.append(section.Header).append("\r\n");
+        for (const TLine& line : section.Lines)
+            text.append(line.Text).append("\r\n");
+    }
+    return text;
+}
+
+TIniFile::TIniFile(const std::string& FileName)
+    : FData(std::make_unique<TData>()), FUncaughtAtOpen(std::uncaught_exceptions())
+{
+    FData->FileName = FileName;
+    std::string bytes;
+    FData->Unreadable = !ReadWholeFile(FileName, bytes);
+    if (std::string_view(bytes).starts_with(Utf8Bom))
+        FData->Parse(std::string_view(bytes).substr(Utf8Bom.size()));
+    else
+        FData->Parse(CP1251ToUtf8(bytes));
+}
+
+TIniFile::~TIniFile() noexcept(false)
+{
+    // An exception leaving the scope that opened the store means the caller's
+    // save did not finish: the previous file is kept as it was.
+    if (FData->Modified && std::uncaught_exceptions() <= FUncaughtAtOpen)
+        UpdateFile();
+}
+
+const std::string& TIniFile::FileName() const
+{
+    return FData->FileName;
+}
+
+std::string TIniFile::ReadString(std::string_view Section, std::string_view Ident, std::string_view Default) const
+{
+    const TLine* line = FData->FindKey(Section, Ident);
+    return std::string(line ? DecodeValue(line->Value()) : Default);
+}
+
+void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std::string_view Value)
+{
+    std::string folded = FoldCase(Section);
+    auto found = FData->Index.find(folded);
+    if (found == FData->Index.end()) {
+        TSection& section = FData->Sections.emplace_back();
+        section.HasHeader = true;
+        section.Header.append("[").append(Section).append("]");
+        section.FoldedName = folded;
+        found = FData->Index.emplace(std::move(folded), std::prev(FData->Sections.end())).first;
+    }
+    TSection& section = *found->second;
+    const std::string value = EncodeValue(Value);
+    std::string foldedIdent = FoldCase(Ident);
+    const auto key = section.Keys.find(foldedIdent);
+    if (key != section.Keys.end()) {
+        TLine& line = section.Lines[key->second];
+        if (line.Value() != value) {
+            line.SetKey(std::string(line.Name()), value);
+            FData->Modified = true;
+        }
+        return;
+    }
+    // A new key goes after the last key of its section; in a section without
+    // keys, after the comments that follow the header. Only lines that are not
+    // keys move, so the key positions stay valid.
+    std::size_t position;
+    if (!section.Keys.empty()) {
+        position = section.LastKey + 1;
+    } else {
+        position = section.Lines.size();
+        while (position > 0 && Trim(section.Lines[position - 1].Text).empty())
+            --position;
+    }
+    TLine line;
+    line.SetKey(Ident, value);
+    section.Lines.insert(section.Lines.begin() + static_cast<std::ptrdiff_t>(position), std::move(line));
+    section.Keys.emplace(std::move(foldedIdent), position);
+    section.LastKey = position;
+    FData->Modified = true;
+}
+
+std::int32_t TIniFile::ReadInteger(std::string_view Section, std::string_view Ident, std::int32_t Default) const
+{
+    const TLine* line = FData->FindKey(Section, Ident);
+    std::int32_t value;
+    return line && TryStrToInt(DecodeValue(line->Value()), value) ? value : Default;
+}
+
+void TIniFile::WriteInteger(std::string_view Section, std::string_view Ident, std::int32_t Value)
+{
+    WriteString(Section, Ident, IntToStr(Value));
+}
+
+bool TIniFile::ReadBool(std::string_view Section, std::string_view Ident, bool Default) const
+{
+    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteBool(std::string_view Section, std::string_view Ident, bool Value)
+{
+    WriteString(Section, Ident, Value ? "1" : "0");
+}
+
+double TIniFile::ReadFloat(std::string_view Section, std::string_view Ident, double Default) const
+{
+    const TLine* line = FData->FindKey(Section, Ident);
+    double value;
+    return line && TryStrToFloat(DecodeValue(line->Value()), value) ? value : Default;
+}
+
+void TIniFile::WriteFloat(std::string_view Section, std::string_view Ident, double Value)
+{
+    WriteString(Section, Ident, FloatToStr(Value));
+}
+
+bool TIniFile::SectionExists(std::string_view Section) const
+{
+    return FData->FindSection(Section) != nullptr;
+}
+
+bool TIniFile::ValueExists(std::string_view Section, std::string_view Ident) const
+{
+    return FData->FindKey(Section, Ident) != nullptr;
+}
+
+void TIniFile::EraseSection(std::string_view Section)
+{
+    // Every section of that name goes, so that no later duplicate comes to light.
+    const std::string folded = FoldCase(Section);
+    if (FData->Index.erase(folded) == 0)
+        return;
+    FData->Sections.remove_if([&](const TSection& s) { return s.HasHeader && s.FoldedName == folded; });
+    FData->Modified = true;
+}
+
+void TIniFile::UpdateFile()
+{
+    if (!FData->Modified)
+        return;
+    if (FData->Unreadable)
+        RaiseWriteError(FData->FileName);
+    const std::string text = FData->Compose();
+    std::string bytes;
+    if (!Utf8ToCP1251(text, bytes)) {
+        // Something has no byte in code page 1251: the whole file goes out as
+        // UTF-8, marked as such, so that nothing is lost.
+        bytes.clear();
+        bytes.reserve(Utf8Bom.size() + text.size());
+        bytes.append(Utf8Bom).append(text);
+    }
+    ReplaceFile(FData->FileName, bytes);
+    FData->Modified = false;
+}
