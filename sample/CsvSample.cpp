@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CsvSample.h"
+
+#include "CP1251.h"
+#include "Conversions.h"
+#include "Errors.h"
+#include "ValueCollector.h"
+
+#include <csv.h>
+#include <fast_float/fast_float.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t ChunkSize = 1 << 20;
+
+bool IsValidUtf8(std::string_view Text)
+{
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        const auto c = static_cast<unsigned char>(Text[i]);
+        int follow;
+        std::uint32_t code;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            follow = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            follow = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            follow = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= follow; ++k) {
+            if (i + k >= Text.size())
+                return false;
+            const auto next = static_cast<unsigned char>(Text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+        if ((follow == 2 && code < 0x800) || (follow == 3 && (code < 0x10000 || code > 0x10FFFF)) || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += follow + 1;
+    }
+    return true;
+}
+
+// The delimiter that the header line (the first line that is not blank) holds
+// most of outside quotes; ties go to the tab, then the semicolon.
+unsigned char DetectDelimiter(std::string_view Start)
+{
+    std::size_t i = 0;
+    while (i < Start.size() && (Start[i] == '\r' || Start[i] == '\n' || Start[i] == ' '))
+        ++i;
+    int tabs = 0, semicolons = 0, commas = 0;
+    bool quoted = false;
+    for (; i < Start.size(); ++i) {
+        const char c = Start[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '\r' || c == '\n')
+            break;
+        else if (c == '\t')
+            ++tabs;
+        else if (c == ';')
+            ++semicolons;
+        else if (c == ',')
+            ++commas;
+    }
+    if (tabs > 0 && tabs >= semicolons && tabs >= commas)
+        return '\t';
+    if (semicolons > 0 && semicolons >= commas)
+        return ';';
+    return ',';
+}
+
+int IsSpaceOrTab(unsigned char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+int IsSpace(unsigned char c)
+{
+    return c == ' ';
+}
+
+// The reader's state, shared with the parser's callbacks. The callbacks run
+// inside the C library, which an exception must not cross: a failure is kept
+// as a message and the rest of the input is ignored until the parser returns.
+class TCsvReader {
+public:
+    explicit TCsvReader(unsigned char Delimiter) : FDecimalComma(Delimiter != ',') {}
+
+    static void OnCell(void* Text, std::size_t Length, void* Self)
+    {
+        static_cast<TCsvReader*>(Self)->Cell(std::string_view(static_cast<const char*>(Text), Length));
+    }
+    static void OnRowEnd(int Terminator, void* Self)
+    {
+        static_cast<TCsvReader*>(Self)->RowEnd(Terminator);
+    }
+
+    // Raises the failure that a callback met.
+    void Check() const
+    {
+        if (!FError.empty())
+            RaiseError(FError);
+    }
+    [[noreturn]] void FailParse()
+    {
+        Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": неверно расставлены кавычки");
+        RaiseError(FError);
+    }
+
+    void MoveTo(TSample& Sample)
+    {
+        if (!FHeaderRead)
+            RaiseError("Ошибка в файле CSV: нет строки заголовка");
+        bool utf8 = true;
+        for (const std::string& name : FNames)
+            utf8 = utf8 && IsValidUtf8(name);
+        std::vector<TFieldInfo> fields(FNames.size());
+        for (std::size_t j = 0; j < FNames.size(); ++j)
+            fields[j].Name = utf8 ? std::move(FNames[j]) : CP1251ToUtf8(FNames[j]);
+        const auto recordCount = static_cast<std::int32_t>(FValues->RecordCount());
+        FValues->MoveTo(fields);
+        Sample.FFields = std::move(fields);
+        Sample.FFieldCount = static_cast<std::int32_t>(FNames.size());
+        Sample.FRecordCount = recordCount;
+    }
+
+private:
+    void Fail(std::string Message)
+    {
+        if (FError.empty())
+            FError = std::move(Message);
+    }
+
+    std::string Place(std::size_t Column) const
+    {
+        std::string place = "Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ", столбец " + IntToStr(static_cast<std::int64_t>(Column) + 1);
+        if (Column < FNames.size())
+            place += " (" + (IsValidUtf8(FNames[Column]) ? FNames[Column] : CP1251ToUtf8(FNames[Column])) + ")";
+        return place;
+    }
+
+    void Cell(std::string_view Text)
+    {
+        FAfterCR = false;
+        if (!FError.empty())
+            return;
+        if (FCells == 0)
+            FRowLine = FLine;
+        // Line ends inside a quoted cell still count as lines of the file.
+        for (std::size_t i = 0; i < Text.size(); ++i)
+            if (Text[i] == '\n' || (Text[i] == '\r' && (i + 1 == Text.size() || Text[i + 1] != '\n')))
+                ++FLine;
+        const std::size_t column = FCells++;
+        if (!FHeaderRead) {
+            if (Text.empty())
+                Fail(Place(column) + ": пустое имя поля");
+            FNames.emplace_back(Text);
+            return;
+        }
+        if (column >= FNames.size())
+            return; // counted, reported at the end of the row
+        if (Text.empty()) {
+            Fail(Place(column) + ": пустая ячейка");
+            return;
+        }
+        if (!ParseNumber(Text, FRecord[column]))
+            Fail(Place(column) + ": «" + std::string(Text) + "» не является числом");
+    }
+
+    void RowEnd(int Terminator)
+    {
+        const bool crlf = Terminator == '\n' && FAfterCR && FCells == 0;
+        FAfterCR = Terminator == '\r';
+        if (crlf)
+            return; // the second half of a CR LF line end
+        if (Terminator != -1)
+            ++FLine;
+        if (!FError.empty() || FCells == 0) {
+            FCells = 0;
+            return; // a blank line
+        }
+        if (!FHeaderRead) {
+            FHeaderRead = true;
+            FRecord.resize(FNames.size());
+            FValues = std::make_unique<TValueCollector>(static_cast<std::int32_t>(FNames.size()));
+        } else if (FCells != FNames.size()) {
+            Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": ячеек " + IntToStr(static_cast<std::int64_t>(FCells)) + ", а полей в заголовке " + IntToStr(static_cast<std::int64_t>(FNames.size())));
+        } else if (FValues->RecordCount() == std::numeric_limits<std::int32_t>::max()) {
+            Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": слишком много записей");
+        } else {
+            FValues->Append(FRecord.data());
+        }
+        FCells = 0;
+    }
+
+    // A sign, digits with an optional decimal point (a decimal comma where the
+    // delimiter allows it), an optional exponent; a value within the range of
+    // a double.
+    bool ParseNumber(std::string_view Text, double& Value) const
+    {
+        // Blanks inside quotes are no part of a number either.
+        while (!Text.empty() && IsSpaceOrTab(Text.front()))
+            Text.remove_prefix(1);
+        while (!Text.empty() && IsSpaceOrTab(Text.back()))
+            Text.remove_suffix(1);
+        if (Text.empty())
+            return false;
+        std::size_t start = 0;
+        if (Text[0] == '+' || Text[0] == '-')
+            start = 1;
+        // Names such as "inf" and "nan" are not numbers of a sample.
+        if (start >= Text.size() || !(std::isdigit(static_cast<unsigned char>(Text[start])) || Text[start] == '.' || Text[start] == ','))
+            return false;
+        char copy[128];
+        const char* begin = Text.data() + start;
+        const char* end = Text.data() + Text.size();
+        if (FDecimalComma && Text.find(',') != std::string_view::npos) {
+            if (Text.size() > sizeof copy)
+                return false;
+            std::size_t n = 0;
+            for (std::size_t i = start; i < Text.size(); ++i)
+                copy[n++] = Text[i] == ',' ? '.' : Text[i];
+            begin = copy;
+            end = copy + n;
+        }
+        double value = 0;
+        const auto result = fast_float::from_chars(begin, end, value);
+        if (result.ec != std::errc() || result.ptr != end || std::isinf(value))
+            return false;
+        Value = Text[0] == '-' ? -value : value;
+        return true;
+    }
+
+    const bool FDecimalComma;
+    std::string FError;
+    std::vector<std::string> FNames; // as the file holds them
+    bool FHeaderRead = false;
+    std::unique_ptr<TValueCollector> FValues;
+    std::vector<double> FRecord;
+    std::size_t FCells = 0; // cells of the row being read
+    std::int64_t FLine = 1; // line of the file the parser has reached
+    std::int64_t FRowLine = 1; // line on which the row being read began
+    bool FAfterCR = false;
+};
+
+struct TFileCloser {
+    void operator()(std::FILE* File) const { std::fclose(File); }
+};
+
+struct TParserFree {
+    void operator()(csv_parser* Parser) const { csv_free(Parser); }
+};
+
+} // namespace
+
+void ReadCsvSample(TSample& Sample, const std::string& FileName)
+{
+    const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(FileName.c_str(), "rb"));
+    if (!file)
+        RaiseError("Не удаётся открыть файл " + FileName);
+    std::vector<char> chunk(ChunkSize);
+    std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
+    std::string_view start(chunk.data(), got);
+    if (start.starts_with("\xEF\xBB\xBF"))
+        start.remove_prefix(3);
+    const unsigned char delimiter = DetectDelimiter(start);
+
+    csv_parser parser;
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0)
+        RaiseError("Не удаётся открыть файл " + FileName);
+    const std::unique_ptr<csv_parser, TParserFree> parserOwner(&parser);
+    csv_set_delim(&parser, delimiter);
+    csv_set_space_func(&parser, delimiter == '\t' ? IsSpace : IsSpaceOrTab);
+
+    TCsvReader reader(delimiter);
+    std::string_view data = start;
+    while (!data.empty()) {
+        const std::size_t parsed = csv_parse(&parser, data.data(), data.size(), TCsvReader::OnCell, TCsvReader::OnRowEnd, &reader);
+        reader.Check();
+        if (parsed != data.size()) {
+            if (csv_error(&parser) == CSV_EPARSE)
+                reader.FailParse();
+            RaiseError("Не удаётся прочитать файл " + FileName);
+        }
+        got = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        data = std::string_view(chunk.data(), got);
+    }
+    if (std::ferror(file.get()))
+        RaiseError("Не удаётся прочитать файл " + FileName);
+    if (csv_fini(&parser, TCsvReader::OnCell, TCsvReader::OnRowEnd, &reader) != 0)
+        reader.FailParse();
+    reader.Check();
+    reader.MoveTo(Sample);
+}

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CsvSample.h"
+
+#include "Errors.h"
+#include "TempFile.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct TCsvCase {
+    const char* What;
+    std::string Bytes;
+    std::vector<std::string> Names;
+    std::vector<std::vector<double>> Records;
+};
+
+void PrintTo(const TCsvCase& c, std::ostream* out)
+{
+    *out << c.What;
+}
+
+class CsvSampleReads : public testing::TestWithParam<TCsvCase> {};
+
+TEST_P(CsvSampleReads, NamesAndRecords)
+{
+    const TCsvCase& c = GetParam();
+    TSample sample;
+    ReadCsvSample(sample, WriteTempFile("sample.csv", c.Bytes));
+    ASSERT_EQ(sample.FFieldCount, static_cast<std::int32_t>(c.Names.size()));
+    ASSERT_EQ(sample.FRecordCount, static_cast<std::int32_t>(c.Records.size()));
+    for (std::size_t j = 0; j < c.Names.size(); ++j) {
+        EXPECT_EQ(sample.FFields[j].Name, c.Names[j]);
+        ASSERT_EQ(sample.FFields[j].Values.size(), c.Records.size());
+        for (std::size_t r = 0; r < c.Records.size(); ++r)
+            EXPECT_EQ(sample.FFields[j].Values[r], c.Records[r][j]) << "field " << j << ", record " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CsvSampleReads,
+    testing::Values(
+        TCsvCase{"comma", "x,y\n1,2\n3.5,-4\n", {"x", "y"}, {{1, 2}, {3.5, -4}}},
+        TCsvCase{"semicolon with decimal commas", "x;y\r\n1,5;2\r\n-0,25;3.5\r\n", {"x", "y"}, {{1.5, 2}, {-0.25, 3.5}}},
+        TCsvCase{"tab with decimal commas", "x\ty\n1,5\t+2e3\n", {"x", "y"}, {{1.5, 2000}}},
+        TCsvCase{"semicolons outnumber commas in names", "\"a,b\";c;d\n1;2;3\n", {"a,b", "c", "d"}, {{1, 2, 3}}},
+        TCsvCase{"single column", "only\n7\n8\n", {"only"}, {{7}, {8}}},
+        TCsvCase{"quoted names and numbers", "\"x \"\"first\"\"\",\"y\nsecond line\"\n\"1.5\",\" 2 \"\n", {"x \"first\"", "y\nsecond line"}, {{1.5, 2}}},
+        TCsvCase{"blanks around unquoted cells, blank lines, no final line end", "x , y\n\n 1 , 2 \n\r\n3,4", {"x", "y"}, {{1, 2}, {3, 4}}},
+        TCsvCase{"CR line ends", "x,y\r1,2\r3,4\r", {"x", "y"}, {{1, 2}, {3, 4}}},
+        TCsvCase{"UTF-8 names with a byte-order mark", "\xEF\xBB\xBFДлина,Вес\n1,2\n", {"Длина", "Вес"}, {{1, 2}}},
+        TCsvCase{"code page 1251 names", "\xC4\xEB\xE8\xED\xE0;\xC2\xE5\xF1\n1;2\n", {"Длина", "Вес"}, {{1, 2}}},
+        TCsvCase{"exponents and points", "a,b,c,d\n1e-3,.5,5.,1E+2\n", {"a", "b", "c", "d"}, {{0.001, 0.5, 5, 100}}},
+        TCsvCase{"header only", "a,b\n", {"a", "b"}, {}}));
+
+TEST(CsvSampleFails, NamingTheLineAndTheColumn)
+{
+    const struct {
+        const char* What;
+        std::string Bytes;
+        const char* Message;
+    } cases[] = {
+        {"empty cell", "x,y\n1,2\n3,\n", "Ошибка в файле CSV, строка 3, столбец 2 (y): пустая ячейка"},
+        {"word", "x;y\n\n1;abc\n", "Ошибка в файле CSV, строка 3, столбец 2 (y): «abc» не является числом"},
+        {"decimal comma with comma delimiter", "x,y\n\"1,5\",2\n", "Ошибка в файле CSV, строка 2, столбец 1 (x): «1,5» не является числом"},
+        {"infinity", "x\ninf\n", "Ошибка в файле CSV, строка 2, столбец 1 (x): «inf» не является числом"},
+        {"beyond a double", "x\n1e999\n", "Ошибка в файле CSV, строка 2, столбец 1 (x): «1e999» не является числом"},
+        {"two points", "x;y\n1;1.234,5\n", "Ошибка в файле CSV, строка 2, столбец 2 (y): «1.234,5» не является числом"},
+        {"too few cells", "x,y,z\r\n1,2,3\r\n4,5\r\n", "Ошибка в файле CSV, строка 3: ячеек 2, а полей в заголовке 3"},
+        {"too many cells", "x,y\n1,2,3\n", "Ошибка в файле CSV, строка 2: ячеек 3, а полей в заголовке 2"},
+        {"line after a quoted line end", "x,\"y\nz\"\n1,2\n1\n", "Ошибка в файле CSV, строка 4: ячеек 1, а полей в заголовке 2"},
+        {"empty name", "x,,z\n1,2,3\n", "Ошибка в файле CSV, строка 1, столбец 2: пустое имя поля"},
+        {"stray quote", "x,y\n1,2\"3\n", "Ошибка в файле CSV, строка 2: неверно расставлены кавычки"},
+        {"unterminated quote", "x,y\n1,\"2\n", "Ошибка в файле CSV, строка 2: неверно расставлены кавычки"},
+        {"empty file", "", "Ошибка в файле CSV: нет строки заголовка"},
+        {"blank lines only", "\r\n\n", "Ошибка в файле CSV: нет строки заголовка"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TSample sample;
+        try {
+            ReadCsvSample(sample, WriteTempFile("bad.csv", c.Bytes));
+            ADD_FAILURE() << "read without error";
+        } catch (const EKorvalisError& e) {
+            EXPECT_STREQ(e.what(), c.Message);
+        }
+        EXPECT_EQ(sample.FFieldCount, 0);
+    }
+}
+
+// Rows and quoted cells that straddle the reader's chunks.
+TEST(CsvSampleReads, AFileLargerThanOneChunk)
+{
+    std::string bytes = "n;\"twice n\"\r\n";
+    const int count = 120000;
+    for (int i = 0; i < count; ++i)
+        bytes += std::to_string(i) + ";\"" + std::to_string(i * 2) + ",0\"\r\n";
+    TSample sample;
+    ReadCsvSample(sample, WriteTempFile("large.csv", bytes));
+    ASSERT_EQ(sample.FRecordCount, count);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(sample.FFields[0].Values[i], i);
+        ASSERT_EQ(sample.FFields[1].Values[i], 2.0 * i);
+    }
+}
+
+TEST(CsvSampleFails, OnAMissingFile)
+{
+    TSample sample;
+    const std::string name = TestFolder.Path.string() + "/missing.csv";
+    try {
+        ReadCsvSample(sample, name);
+        ADD_FAILURE() << "read without error";
+    } catch (const EKorvalisError& e) {
+        EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + name);
+    }
+}
+
+} // namespace
