@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "EpochStats.h"
+#include "Sample.h"
+#include "neural.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The stop criteria of the training-settings page: each box with the value of
+// its companion spin field where it has one (the error thresholds are the
+// run's settings below).
+struct TStopCriteria {
+    bool cbEpoch = false;
+    std::int32_t seEpoch = 0;
+    bool cbValidate = false;
+    bool cbMaxTeachErr = false;
+    bool cbMidTeachErr = false;
+    bool cbTeachIdent = false;
+    std::int32_t seTeachIdent = 0;
+    bool cbMaxTestErr = false;
+    bool cbMidTestErr = false;
+    bool cbTestIdent = false;
+    std::int32_t seTestIdent = 0;
+};
+
+// The settings a run reads, as the training-settings page applied them.
+struct TTrainingSettings {
+    std::int32_t FInputCount = 0;
+    std::int32_t FOutputCount = 0;
+    std::int32_t FTeachCount = 0;
+    std::int32_t FTestCount = 0;
+    double FIdentErr = 0;
+    double FMaxTeachErr = 0;
+    double FMidTeachErr = 0;
+    double FMaxTestErr = 0;
+    double FMidTestErr = 0;
+    TStopCriteria Criteria;
+};
+
+// What a run shows while it goes. The calls after each record are where the
+// window processes pending messages (when that is due); a stop request made
+// there takes effect at the end of the epoch. The batch tool and the tests
+// use the base class, which shows nothing.
+class TTrainingDisplay {
+public:
+    virtual ~TTrainingDisplay() = default;
+    // A new epoch begins: the histogram is cleared.
+    virtual void EpochStarted() {}
+    // Record Index of the training or the test part has been fed: X from its
+    // targets, Y from the network's outputs (both (v + 1) / 2 averaged over
+    // the outputs), E its error.
+    virtual void TeachRecord(std::int32_t /*Index*/, double /*X*/, double /*Y*/, double /*E*/) {}
+    virtual void TestRecord(std::int32_t /*Index*/, double /*X*/, double /*Y*/, double /*E*/) {}
+    // The end of an epoch that had a training record, and of a run's first.
+    virtual void ShowEpoch(const TEpochStats& /*Stats*/) {}
+    // Every epoch ends here, before the stop checks. An epoch without records
+    // (an empty sample) has no other call, so the window may process its
+    // messages here too.
+    virtual void EpochEnded() {}
+};
+
+// How a run ended, when it did not fail.
+enum class TRunEnd {
+    Stopped,    // at the user's request: no message
+    EpochLimit, // the epoch limit was passed
+    Validation, // the mean test error rose
+    Success,    // every checked criterion held
+};
+
+// The message a run shows when it ends this way; empty for a stop request.
+std::string RunEndMessage(TRunEnd End);
+
+// One training run over the open sample: epochs of the training part (with a
+// training step after each record) and the test part, until a stop rule, the
+// stop request or an error ends it. FIndexPos of the sample moves on with
+// every record and is never reset, so a run starts feeding where the last one
+// stopped. Errors are exceptions with the message to show; the network then
+// keeps its last completed training step and epoch count.
+class TTrainingRun {
+public:
+    // PrevTestErr and StopLearning are the owner's state, read and written as
+    // the run goes: a stop request sets StopLearning while the run is going.
+    TTrainingRun(TNeuralNetwork& Network, TSample& Sample, const TTrainingSettings& Settings,
+                 double& PrevTestErr, bool& StopLearning, TTrainingDisplay& Display);
+
+    TRunEnd Run();
+
+    // Fills the input and target vectors from the record at FIndexPos and
+    // moves FIndexPos on, wrapping at the end of the index.
+    void LoadNextRecord();
+    void SetNetworkInputs();
+    // Half the sum of the squared differences of outputs and targets.
+    double RecordError() const;
+
+    const std::vector<double>& Inputs() const { return FInputs; }
+    const std::vector<double>& Targets() const { return FTargets; }
+
+private:
+    void CheckSample() const;
+    void FeedRecord(double& X, double& Y, double& E);
+    TEpochStats RunEpoch(bool& Refresh);
+    bool CheckStop(const TEpochStats& Stats, TRunEnd& End);
+
+    TNeuralNetwork& FNetwork;
+    TSample& FSample;
+    const TTrainingSettings FSettings;
+    double& FPrevTestErr;
+    bool& FStopLearning;
+    TTrainingDisplay& FDisplay;
+    std::vector<double> FInputs;
+    std::vector<double> FTargets;
+};

@@ -1,0 +1,520 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TrainingRun.h"
+
+#include "Errors.h"
+#include "Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
+
+namespace {
+
+TFieldInfo Field(std::int32_t FieldType, std::int32_t NeuronIndex, std::vector<double> Values,
+                 std::int32_t NormType = ntNone)
+{
+    TFieldInfo F;
+    F.FieldType = FieldType;
+    F.NeuronIndex = NeuronIndex;
+    F.NormType = NormType;
+    F.Values = std::move(Values);
+    return F;
+}
+
+// A sample of one input and one target field, fed in file order.
+TSample Sample(const std::vector<double>& Inputs, const std::vector<double>& Targets)
+{
+    TSample S;
+    S.FFields = {Field(ftInput, 0, Inputs), Field(ftTarget, 0, Targets)};
+    S.FFieldCount = 2;
+    S.FRecordCount = static_cast<std::int32_t>(Inputs.size());
+    for (std::int32_t r = 0; r < S.FRecordCount; ++r)
+        S.FIndex.push_back(r);
+    return S;
+}
+
+// Records whose errors all differ, and records that are all the same, so
+// that training moves their errors together.
+TSample DistinctSample()
+{
+    return Sample({0.1, 0.4, 0.7, 0.9, 0.3, 0.8}, {0.2, 0.9, 0.4, 0.6, 0.5, 0.1});
+}
+TSample SameSample()
+{
+    return Sample({0.5, 0.5, 0.5, 0.5, 0.5, 0.5}, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
+}
+
+// A 1-1 network with fixed weights.
+void Shape(TNeuralNetwork& Network, double TeachSpeed)
+{
+    Network.SetCountLayers(2);
+    Network.SetLayerSize(0, 1);
+    Network.SetLayerSize(1, 1);
+    Network.SetW(0, 0, 0, 1.5);
+    Network.SetWT(0, 0, 0.5);
+    Network.Alpha = 1;
+    Network.Miu = 0;
+    Network.SetTeachSpeed(TeachSpeed);
+}
+
+// Keeps what the run showed, and requests a stop while epoch StopInEpoch runs.
+class TRecorder : public TTrainingDisplay {
+public:
+    explicit TRecorder(bool& StopLearning) : FStopLearning(StopLearning) {}
+
+    void EpochStarted() override
+    {
+        ++Epochs;
+        TeachErrors.clear();
+        TestErrors.clear();
+        TeachPoints.clear();
+    }
+    void TeachRecord(std::int32_t Index, double X, double Y, double E) override
+    {
+        EXPECT_EQ(Index, static_cast<std::int32_t>(TeachErrors.size()));
+        TeachErrors.push_back(E);
+        TeachPoints.push_back({X, Y});
+        if (Epochs == StopInEpoch)
+            FStopLearning = true;
+    }
+    void TestRecord(std::int32_t Index, double, double, double E) override
+    {
+        EXPECT_EQ(Index, static_cast<std::int32_t>(TestErrors.size()));
+        TestErrors.push_back(E);
+    }
+    void ShowEpoch(const TEpochStats& Stats) override
+    {
+        if (Shown++ == 0)
+            First = Stats;
+        Last = Stats;
+    }
+
+    int StopInEpoch = 0;
+    int Epochs = 0;
+    int Shown = 0;
+    std::vector<double> TeachErrors;
+    std::vector<double> TestErrors;
+    std::vector<std::pair<double, double>> TeachPoints;
+    TEpochStats First;
+    TEpochStats Last;
+
+private:
+    bool& FStopLearning;
+};
+
+// Everything a run works on, as the wizard holds it.
+struct TRunState {
+    TNeuralNetwork Network;
+    TSample FSample;
+    TTrainingSettings Settings;
+    double PrevTestErr = 0;
+    bool StopLearning = false;
+    TRecorder Display{StopLearning};
+
+    TRunState(TSample S, double TeachSpeed, std::int32_t TeachCount)
+        : FSample(std::move(S))
+    {
+        Shape(Network, TeachSpeed);
+        Settings.FInputCount = 1;
+        Settings.FOutputCount = 1;
+        Settings.FTeachCount = TeachCount;
+        Settings.FTestCount = FSample.FRecordCount - TeachCount;
+        Settings.FIdentErr = 0.05;
+    }
+
+    TRunEnd Run()
+    {
+        TTrainingRun Run(Network, FSample, Settings, PrevTestErr, StopLearning, Display);
+        return Run.Run();
+    }
+
+    // The measures of one epoch of this network; with a learning rate of 0
+    // every epoch measures the same.
+    TEpochStats Probe()
+    {
+        TTrainingSettings Saved = Settings;
+        Settings.Criteria = {};
+        Settings.Criteria.cbEpoch = true;
+        Run();
+        Settings = Saved;
+        Network.Epoch = 0;
+        return Display.Last;
+    }
+};
+
+struct TStopCase {
+    const char* Name;
+    bool Same;         // SameSample, else DistinctSample
+    double TeachSpeed;
+    std::int32_t TeachCount; // of 6 records
+    // Sets the criteria; Measured is one epoch's measure of the same network.
+    std::function<void(TTrainingSettings&, const TEpochStats& Measured, const std::vector<double>& TeachErrors)> Set;
+    int StopInEpoch;
+    TRunEnd End;
+    std::int32_t Epochs;
+    const char* Failure = nullptr; // the message when the run fails
+};
+
+void PrintTo(const TStopCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+double Above(double Value)
+{
+    return std::nextafter(Value, std::numeric_limits<double>::infinity());
+}
+
+void Limit(TTrainingSettings& S, std::int32_t Epochs)
+{
+    S.Criteria.cbEpoch = true;
+    S.Criteria.seEpoch = Epochs;
+}
+
+const TStopCase StopCases[] = {
+    {"LimitZeroRunsOneEpoch", false, 0.1, 4, [](auto& S, auto&, auto&) { Limit(S, 0); }, 0, TRunEnd::EpochLimit, 1},
+    {"LimitNRunsNPlusOne", false, 0.1, 4, [](auto& S, auto&, auto&) { Limit(S, 3); }, 0, TRunEnd::EpochLimit, 4},
+    {"ValidationStopsOnTheFirstRise", true, -0.5, 4,
+        [](auto& S, auto&, auto&) { S.Criteria.cbValidate = true; Limit(S, 50); }, 0, TRunEnd::Validation, 2},
+    {"ValidationLetsAFallingErrorGoOn", true, 0.5, 4,
+        [](auto& S, auto&, auto&) { S.Criteria.cbValidate = true; Limit(S, 5); }, 0, TRunEnd::EpochLimit, 6},
+    {"ValidationIgnoresAnEmptyTestPart", true, -0.5, 6,
+        [](auto& S, auto&, auto&) { S.Criteria.cbValidate = true; Limit(S, 3); }, 0, TRunEnd::EpochLimit, 4},
+    {"EqualMaxTeachErrDoesNotSatisfy", false, 0, 4,
+        [](auto& S, auto& M, auto&) { S.Criteria.cbMaxTeachErr = true; S.FMaxTeachErr = M.MaxTeachErr; Limit(S, 2); },
+        0, TRunEnd::EpochLimit, 3},
+    {"MaxTeachErrAboveSatisfies", false, 0, 4,
+        [](auto& S, auto& M, auto&) { S.Criteria.cbMaxTeachErr = true; S.FMaxTeachErr = Above(M.MaxTeachErr); Limit(S, 2); },
+        0, TRunEnd::Success, 1},
+    {"MidTeachErrAboveSatisfies", false, 0, 4,
+        [](auto& S, auto& M, auto&) { S.Criteria.cbMidTeachErr = true; S.FMidTeachErr = Above(M.MeanTeachErr); Limit(S, 2); },
+        0, TRunEnd::Success, 1},
+    {"MaxTestErrAboveSatisfies", false, 0, 4,
+        [](auto& S, auto& M, auto&) { S.Criteria.cbMaxTestErr = true; S.FMaxTestErr = Above(M.MaxTestErr); Limit(S, 2); },
+        0, TRunEnd::Success, 1},
+    {"EqualMidTestErrDoesNotSatisfy", false, 0, 4,
+        [](auto& S, auto& M, auto&) { S.Criteria.cbMidTestErr = true; S.FMidTestErr = M.MeanTestErr; Limit(S, 2); },
+        0, TRunEnd::EpochLimit, 3},
+    {"MidTestErrAboveSatisfies", false, 0, 4,
+        [](auto& S, auto& M, auto&) { S.Criteria.cbMidTestErr = true; S.FMidTestErr = Above(M.MeanTestErr); Limit(S, 2); },
+        0, TRunEnd::Success, 1},
+    // Recognised means strictly below FIdentErr: with the third smallest of
+    // four errors as the limit, two are recognised, exactly 50 %.
+    {"EqualShareSatisfies", false, 0, 4,
+        [](auto& S, auto&, auto& E) {
+            std::vector<double> Sorted = E;
+            std::sort(Sorted.begin(), Sorted.end());
+            S.FIdentErr = Sorted[2];
+            S.Criteria.cbTeachIdent = true;
+            S.Criteria.seTeachIdent = 50;
+            Limit(S, 2);
+        },
+        0, TRunEnd::Success, 1},
+    {"ShareBelowDoesNotSatisfy", false, 0, 4,
+        [](auto& S, auto&, auto& E) {
+            std::vector<double> Sorted = E;
+            std::sort(Sorted.begin(), Sorted.end());
+            S.FIdentErr = Sorted[2];
+            S.Criteria.cbTeachIdent = true;
+            S.Criteria.seTeachIdent = 51;
+            Limit(S, 2);
+        },
+        0, TRunEnd::EpochLimit, 3},
+    {"AllCheckedCriteriaMustHold", false, 0, 4,
+        [](auto& S, auto& M, auto&) {
+            S.Criteria.cbMaxTeachErr = true;
+            S.FMaxTeachErr = Above(M.MaxTeachErr);
+            S.Criteria.cbMidTestErr = true;
+            S.FMidTestErr = M.MeanTestErr;
+            Limit(S, 2);
+        },
+        0, TRunEnd::EpochLimit, 3},
+    {"NoCriterionRunsOnUntilStopped", false, 0.1, 4, [](auto&, auto&, auto&) {}, 7, TRunEnd::Stopped, 7},
+    {"StopRequestComesBeforeTheLimit", false, 0.1, 4, [](auto& S, auto&, auto&) { Limit(S, 0); }, 1, TRunEnd::Stopped, 1},
+    {"EmptyTestPartFailsTheTestShare", false, 0.1, 6,
+        [](auto& S, auto&, auto&) { S.Criteria.cbTestIdent = true; S.Criteria.seTestIdent = 0; },
+        0, TRunEnd::Stopped, 1, MsgInvalidFloatOp},
+    {"UnmetCriterionSparesTheEmptyTestShare", false, 0, 6,
+        [](auto& S, auto& M, auto&) {
+            S.Criteria.cbMaxTeachErr = true;
+            S.FMaxTeachErr = M.MaxTeachErr;
+            S.Criteria.cbTestIdent = true;
+            Limit(S, 2);
+        },
+        0, TRunEnd::EpochLimit, 3},
+};
+
+class StopRules : public testing::TestWithParam<TStopCase> {};
+
+TEST_P(StopRules, EndTheRunAfterTheirEpoch)
+{
+    const TStopCase& Case = GetParam();
+    TRunState State(Case.Same ? SameSample() : DistinctSample(), Case.TeachSpeed, Case.TeachCount);
+    const TEpochStats Measured = State.Probe();
+    Case.Set(State.Settings, Measured, State.Display.TeachErrors);
+    State.Display.Epochs = 0;
+    State.Display.StopInEpoch = Case.StopInEpoch;
+    if (Case.Failure) {
+        try {
+            State.Run();
+            ADD_FAILURE() << "the run did not fail";
+        } catch (const EKorvalisError& Error) {
+            EXPECT_STREQ(Error.what(), Case.Failure);
+        }
+    } else {
+        EXPECT_EQ(State.Run(), Case.End);
+    }
+    EXPECT_EQ(State.Network.Epoch, Case.Epochs);
+    // An uninterrupted epoch makes one full turn of the index.
+    EXPECT_EQ(State.FSample.FIndexPos, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StopRules, testing::ValuesIn(StopCases),
+    [](const testing::TestParamInfo<TStopCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(TrainingRun, ValidationNeverStopsTheFirstEpochOfARun)
+{
+    TRunState State(SameSample(), -0.5, 4);
+    State.Settings.Criteria.cbValidate = true;
+    EXPECT_EQ(State.Run(), TRunEnd::Validation);
+    EXPECT_EQ(State.Run(), TRunEnd::Validation);
+    EXPECT_EQ(State.Network.Epoch, 4);
+}
+
+TEST(TrainingRun, EpochLimitCountsTheNetworksWholeEpochs)
+{
+    TRunState State(DistinctSample(), 0.1, 4);
+    Limit(State.Settings, 0);
+    EXPECT_EQ(State.Run(), TRunEnd::EpochLimit);
+    EXPECT_EQ(State.Run(), TRunEnd::EpochLimit);
+    EXPECT_EQ(State.Network.Epoch, 2);
+}
+
+TEST(TrainingRun, EmptyTrainingPartTrainsNothingAndShowsTheFirstEpochOnly)
+{
+    TRunState State(DistinctSample(), 0.5, 0);
+    Limit(State.Settings, 2);
+    EXPECT_EQ(State.Run(), TRunEnd::EpochLimit);
+    EXPECT_EQ(State.Network.Epoch, 3);
+    EXPECT_EQ(State.Network.GetW(0, 0, 0), 1.5);
+    EXPECT_EQ(State.Network.GetWT(0, 0), 0.5);
+    EXPECT_EQ(State.Display.Shown, 1);
+    EXPECT_EQ(State.Display.Last.Epoch, 1);
+    EXPECT_EQ(StatCell(State.Display.Last, 1, 1), "0");
+    EXPECT_EQ(StatCell(State.Display.Last, 1, 2), "0");
+    EXPECT_EQ(StatCell(State.Display.Last, 1, 3), "0");
+}
+
+struct TFailureCase {
+    const char* Name;
+    std::function<void(TSample&)> Spoil;
+    std::int32_t StartPos;
+    const char* Message;
+    std::int32_t StopPos; // FIndexPos after the failure
+};
+
+void PrintTo(const TFailureCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+const TFailureCase FailureCases[] = {
+    // exp(1000) while the record is loaded: the position stays on it.
+    {"OverflowWhileLoading",
+        [](TSample& S) {
+            S.FFields[0].NormType = ntSigmoid;
+            S.FFields[0].Alpha = 1;
+            S.FFields[0].Values[2] = -1000;
+        },
+        0, MsgFloatOverflow, 2},
+    {"ZeroRangeWhileLoading",
+        [](TSample& S) {
+            S.FFields[1].NormType = ntLinear;
+            S.FFields[1].Min = 0.5;
+            S.FFields[1].Max = 0.5;
+        },
+        3, MsgFloatDivByZero, 3},
+    {"ZeroDeviationWhileLoading",
+        [](TSample& S) {
+            S.FFields[0].NormType = ntAuto;
+            S.FFields[0].Mid = S.FFields[0].Values[4];
+        },
+        4, MsgInvalidFloatOp, 4},
+    // The network's own logistic function overflows: the record was loaded.
+    {"OverflowInTheNetwork", [](TSample& S) { S.FFields[0].Values[4] = -1e300; }, 1, MsgFloatOverflow, 5},
+};
+
+class RunFailures : public testing::TestWithParam<TFailureCase> {};
+
+TEST_P(RunFailures, LeaveTheFeedingPositionWhereTheyStopped)
+{
+    const TFailureCase& Case = GetParam();
+    TRunState State(DistinctSample(), 0.1, 4);
+    Case.Spoil(State.FSample);
+    State.FSample.FIndexPos = Case.StartPos;
+    try {
+        State.Run();
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const EKorvalisError& Error) {
+        EXPECT_STREQ(Error.what(), Case.Message);
+    }
+    EXPECT_EQ(State.FSample.FIndexPos, Case.StopPos);
+    EXPECT_EQ(State.Network.Epoch, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RunFailures, testing::ValuesIn(FailureCases),
+    [](const testing::TestParamInfo<TFailureCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(TrainingRun, NextRunStartsWhereTheFailedOneStopped)
+{
+    TRunState State(DistinctSample(), 0.1, 4);
+    State.FSample.FFields[0].Values[4] = -1e300;
+    EXPECT_THROW(State.Run(), EKorvalisError);
+    ASSERT_EQ(State.FSample.FIndexPos, 5);
+    State.FSample.FFields[0].Values[4] = 0.3;
+    Limit(State.Settings, 0);
+    EXPECT_EQ(State.Run(), TRunEnd::EpochLimit);
+    // The training part now begins with record 5 (target 0.1) and wraps.
+    ASSERT_EQ(State.Display.TeachPoints.size(), 4u);
+    EXPECT_DOUBLE_EQ(State.Display.TeachPoints[0].first, (0.1 + 1) / 2);
+    EXPECT_DOUBLE_EQ(State.Display.TeachPoints[1].first, (0.2 + 1) / 2);
+    EXPECT_EQ(State.FSample.FIndexPos, 5);
+}
+
+TEST(TrainingRun, BrokenIndexFailsBeforeFeeding)
+{
+    TRunState State(DistinctSample(), 0.1, 4);
+    State.FSample.FIndex[3] = 6;
+    try {
+        State.Run();
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const EKorvalisError& Error) {
+        EXPECT_STREQ(Error.what(), MsgRangeError);
+    }
+    EXPECT_EQ(State.Display.Epochs, 0);
+}
+
+TEST(TrainingRun, LoadsRecordsByRoleAndNeuronIndex)
+{
+    TSample S;
+    S.FFields = {Field(ftTarget, 0, {0.25, 0.75}), Field(ftUnused, 0, {9, 9}),
+        Field(ftInput, 1, {5, 10}, ntLinear), Field(ftInput, 0, {0.25, 0.5})};
+    S.FFields[2].Max = 10;
+    S.FRecordCount = 2;
+    S.FIndex = {1, 0};
+    S.FIndexPos = 1;
+    TNeuralNetwork Network;
+    TTrainingSettings Settings;
+    Settings.FInputCount = 2;
+    Settings.FOutputCount = 1;
+    double PrevTestErr = 0;
+    bool StopLearning = false;
+    TTrainingDisplay Display;
+    TTrainingRun Run(Network, S, Settings, PrevTestErr, StopLearning, Display);
+    Run.LoadNextRecord();
+    EXPECT_EQ(Run.Inputs(), (std::vector<double>{-0.5, 0.0}));
+    EXPECT_EQ(Run.Targets(), (std::vector<double>{0.25}));
+    EXPECT_EQ(S.FIndexPos, 0);
+    Run.LoadNextRecord();
+    EXPECT_EQ(Run.Inputs(), (std::vector<double>{0.0, 1.0}));
+    EXPECT_EQ(Run.Targets(), (std::vector<double>{0.75}));
+    EXPECT_EQ(S.FIndexPos, 1);
+}
+
+TEST(TrainingRun, LearnsASmallSampleUntilTheCriteriaHold)
+{
+    // y = (a + b) / 2 on a 6 x 6 grid, in a random record order: 28 records
+    // for training, 8 for testing.
+    const std::uint64_t Seed = RandSeed();
+    SetRandSeed(7);
+    TSample S;
+    std::vector<double> A, B, Y;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            A.push_back(i);
+            B.push_back(j * 0.2);
+            Y.push_back((i / 5.0 + j * 0.2) / 2);
+        }
+    S.FFields = {Field(ftInput, 0, A, ntLinear), Field(ftInput, 1, B), Field(ftTarget, 0, Y)};
+    S.FFields[0].Max = 5;
+    S.FRecordCount = 36;
+    for (std::int32_t r = 0; r < 36; ++r)
+        S.FIndex.push_back(r);
+    for (std::int32_t k = 35; k > 0; --k)
+        std::swap(S.FIndex[k], S.FIndex[Random(k + 1)]);
+    TNeuralNetwork Network;
+    Network.SetCountLayers(3);
+    Network.SetLayerSize(0, 2);
+    Network.SetLayerSize(1, 4);
+    Network.SetLayerSize(2, 1);
+    SetRandSeed(Seed);
+    Network.Alpha = 1;
+    Network.SetTeachSpeed(0.5);
+    Network.Miu = 0.5;
+
+    TTrainingSettings Settings;
+    Settings.FInputCount = 2;
+    Settings.FOutputCount = 1;
+    Settings.FTeachCount = 28;
+    Settings.FTestCount = 8;
+    Settings.FIdentErr = 0.001;
+    Settings.FMidTestErr = 0.0005;
+    Settings.FMidTeachErr = 0.0005;
+    Settings.Criteria.cbMidTestErr = true;
+    Settings.Criteria.cbMidTeachErr = true;
+    Settings.Criteria.cbTestIdent = true;
+    Settings.Criteria.seTestIdent = 75;
+    Settings.Criteria.cbEpoch = true;
+    Settings.Criteria.seEpoch = 5000;
+    double PrevTestErr = 0;
+    bool StopLearning = false;
+    TRecorder Display(StopLearning);
+    TTrainingRun Run(Network, S, Settings, PrevTestErr, StopLearning, Display);
+
+    const TRunEnd End = Run.Run();
+    EXPECT_EQ(RunEndMessage(End), "Обучение завершено успешно");
+    EXPECT_LT(Network.Epoch, 5000);
+    EXPECT_EQ(Display.Last.Epoch, Network.Epoch);
+    EXPECT_LT(Display.Last.MeanTestErr, 0.0005);
+    EXPECT_LT(Display.Last.MeanTestErr, Display.First.MeanTestErr / 10);
+    EXPECT_GE(Display.Last.TestIdent, 6);
+    // The points of a trained network lie near the diagonal.
+    for (const auto& [X, Y] : Display.TeachPoints)
+        EXPECT_NEAR(X, Y, 0.05);
+}
+
+struct TCellCase {
+    TEpochStats Stats;
+    const char* Mean;
+    const char* Max;
+    const char* Share;
+};
+
+TEST(EpochStats, CellTexts)
+{
+    const TCellCase Cases[] = {
+        {{.MeanTeachErr = 0.25, .MaxTeachErr = 0, .TeachIdent = 4, .TeachCount = 5}, "0.25", "0", "80%"},
+        {{.MeanTeachErr = 0.0000012345678, .MaxTeachErr = 123456.7, .TeachIdent = 1, .TeachCount = 3},
+            "1.2346E-6", "1.2346E5", "33.3%"},
+        {{.TeachIdent = 7, .TeachCount = 7}, "0", "0", "100%"},
+        {{.TeachIdent = 0, .TeachCount = 0}, "0", "0", "0"},
+    };
+    for (const TCellCase& Case : Cases) {
+        TEpochStats Test = Case.Stats;
+        std::swap(Test.MeanTeachErr, Test.MeanTestErr);
+        std::swap(Test.MaxTeachErr, Test.MaxTestErr);
+        std::swap(Test.TeachIdent, Test.TestIdent);
+        std::swap(Test.TeachCount, Test.TestCount);
+        for (const auto& [Stats, Col] : {std::pair{Case.Stats, 1}, std::pair{Test, 2}}) {
+            EXPECT_EQ(StatCell(Stats, Col, 1), Case.Mean);
+            EXPECT_EQ(StatCell(Stats, Col, 2), Case.Max);
+            EXPECT_EQ(StatCell(Stats, Col, 3), Case.Share);
+        }
+    }
+    EXPECT_EQ(EpochStatusText({.Epoch = 12}), "Эпоха: 12");
+}
+
+} // namespace
