@@ -90,15 +90,28 @@ int EncodeByte(char32_t c)
     return -1;
 }
 
+// Length of the run of ASCII bytes at the start of the text, which both
+// directions copy unchanged (project files are mostly ASCII).
+std::size_t AsciiRun(std::string_view text)
+{
+    std::size_t n = 0;
+    while (n < text.size() && static_cast<std::uint8_t>(text[n]) < 0x80)
+        ++n;
+    return n;
+}
+
 } // namespace
 
 std::string CP1251ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char ch : bytes) {
-        const auto b = static_cast<std::uint8_t>(ch);
-        AppendUtf8(out, b < 0x80 ? char32_t(b) : char32_t(HighHalf[b - 0x80]));
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t run = AsciiRun(bytes.substr(i));
+        out.append(bytes.substr(i, run));
+        i += run;
+        if (i < bytes.size())
+            AppendUtf8(out, HighHalf[static_cast<std::uint8_t>(bytes[i++]) - 0x80]);
     }
     return out;
 }
@@ -109,6 +122,11 @@ bool Utf8ToCP1251(std::string_view utf8, std::string& Result)
     Result.reserve(utf8.size());
     bool exact = true;
     for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t run = AsciiRun(utf8.substr(i));
+        Result.append(utf8.substr(i, run));
+        i += run;
+        if (i == utf8.size())
+            break;
         char32_t c = 0;
         const int b = DecodeUtf8(utf8, i, c) ? EncodeByte(c) : -1;
         if (b < 0) {

@@ -43,6 +43,16 @@ char32_t FoldCodePoint(char32_t c)
     return c;
 }
 
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+bool IsAscii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
 } // namespace
 
 std::string FoldCase(std::string_view utf8)
@@ -50,8 +60,8 @@ std::string FoldCase(std::string_view utf8)
     std::string result(utf8);
     for (std::size_t i = 0; i < result.size(); ++i) {
         const auto lead = static_cast<std::uint8_t>(result[i]);
-        if (lead >= 'A' && lead <= 'Z') {
-            result[i] = static_cast<char>(lead + ('a' - 'A'));
+        if (lead < 0x80) {
+            result[i] = FoldAscii(result[i]);
         } else if ((lead & 0xE0) == 0xC0 && i + 1 < result.size()) {
             const auto next = static_cast<std::uint8_t>(result[i + 1]);
             if ((next & 0xC0) != 0x80)
@@ -64,4 +74,38 @@ std::string FoldCase(std::string_view utf8)
         }
     }
     return result;
+}
+
+// Names are nearly always ASCII: those are folded byte by byte, the rest
+// through FoldCase.
+bool EqualFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false; // folding keeps the length
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!IsAscii(a[i]) || !IsAscii(b[i]))
+            return FoldCase(a.substr(i)) == FoldCase(b.substr(i));
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::uint32_t HashFolded(std::string_view text)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ULL; // FNV-1a
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsAscii(text[i])) {
+            const std::string folded = FoldCase(text.substr(i));
+            for (char c : folded)
+                hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+            break;
+        }
+        hash = (hash ^ static_cast<unsigned char>(FoldAscii(text[i]))) * 0x100000001B3ULL;
+    }
+    // FNV leaves the low bits weak; mix them, as table indices come from there.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDULL;
+    hash ^= hash >> 33;
+    return static_cast<std::uint32_t>(hash);
 }

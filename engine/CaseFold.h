@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,3 +10,9 @@
 // Cyrillic (Ё and ё included). The mapping does not depend on the locale.
 // Anything else, malformed sequences included, is copied unchanged.
 std::string FoldCase(std::string_view utf8);
+
+// As FoldCase(a) == FoldCase(b), without building the folded texts.
+bool EqualFolded(std::string_view a, std::string_view b);
+
+// A hash of FoldCase(text), without building the folded text.
+std::uint32_t HashFolded(std::string_view text);

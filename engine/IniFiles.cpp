@@ -52,11 +52,19 @@ struct TLine {
     std::string_view Name() const { return std::string_view(Text).substr(NameBegin, NameEnd - NameBegin); }
     std::string_view Value() const { return std::string_view(Text).substr(ValueBegin, ValueEnd - ValueBegin); }
 
+    // Reading trims a value and drops one pair of matching quotes, so a value
+    // that would lose something that way is written inside double quotes.
     void SetKey(std::string_view name, std::string_view value)
     {
+        const bool quoted = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+            (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()));
         std::string text;
-        text.reserve(name.size() + 1 + value.size());
-        text.append(name).append("=").append(value);
+        text.reserve(name.size() + value.size() + 3);
+        text.append(name).append("=");
+        if (quoted)
+            text.append("\"").append(value).append("\"");
+        else
+            text.append(value);
         Text = std::move(text);
         IsKey = true;
         NameBegin = 0;
@@ -66,6 +74,65 @@ struct TLine {
     }
 };
 
+// The key lines of one section by name, with open addressing: a slot holds a
+// line number and the hash of the folded name, so a lookup touches one flat
+// array and growing the table never hashes a name again.
+class TKeyIndex {
+public:
+    bool Empty() const { return FCount == 0; }
+
+    // The line of the first key with that name, or npos.
+    std::size_t Find(std::string_view name, std::uint32_t hash, const std::vector<TLine>& lines) const
+    {
+        if (FSlots.empty())
+            return std::string_view::npos;
+        const std::size_t mask = FSlots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const TSlot& slot = FSlots[i];
+            if (slot.Line == 0)
+                return std::string_view::npos;
+            if (slot.Hash == hash && EqualFolded(lines[slot.Line - 1].Name(), name))
+                return slot.Line - 1;
+        }
+    }
+
+    // Adds a name that Find does not know.
+    void Add(std::uint32_t hash, std::size_t line)
+    {
+        if (2 * (FCount + 1) > FSlots.size())
+            Grow();
+        Place(TSlot{static_cast<std::uint32_t>(line + 1), hash});
+        ++FCount;
+    }
+
+private:
+    struct TSlot {
+        std::uint32_t Line; // line number + 1; 0 marks a free slot
+        std::uint32_t Hash;
+    };
+
+    void Place(TSlot slot)
+    {
+        const std::size_t mask = FSlots.size() - 1;
+        std::size_t i = slot.Hash & mask;
+        while (FSlots[i].Line != 0)
+            i = (i + 1) & mask;
+        FSlots[i] = slot;
+    }
+
+    void Grow()
+    {
+        std::vector<TSlot> old(FSlots.empty() ? 16 : 2 * FSlots.size(), TSlot{0, 0});
+        old.swap(FSlots);
+        for (const TSlot& slot : old)
+            if (slot.Line != 0)
+                Place(slot);
+    }
+
+    std::vector<TSlot> FSlots;
+    std::size_t FCount = 0;
+};
+
 // A section header with the lines up to the next header. The first section of
 // a file holds the lines before any header; it has no name and no keys.
 struct TSection {
@@ -73,9 +140,10 @@ struct TSection {
     std::string Header; // the header line as it stands in the file
     std::string FoldedName;
     std::vector<TLine> Lines;
-    // Folded key name -> the first line with that name.
-    std::unordered_map<std::string, std::size_t> Keys;
-    std::size_t LastKey = 0; // index of the last key line, valid when Keys is not empty
+    TKeyIndex Keys;
+    std::size_t LastKey = 0; // index of the last key line, valid when there are keys
+
+    std::size_t FindKey(std::string_view name) const { return Keys.Find(name, HashFolded(name), Lines); }
 };
 
 // Lines are split at LF; a CR before it belongs to the line end.
@@ -105,20 +173,6 @@ TLine ParseLine(std::string_view line, bool& isHeader, std::string_view& headerN
     result.NameEnd = static_cast<std::uint32_t>(result.NameBegin + name.size());
     result.ValueBegin = static_cast<std::uint32_t>(value.data() - line.data());
     result.ValueEnd = static_cast<std::uint32_t>(result.ValueBegin + value.size());
-    return result;
-}
-
-// Reading trims a value and drops one pair of matching quotes, so a value that
-// would lose something that way is written inside double quotes.
-std::string EncodeValue(std::string_view value)
-{
-    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
-        (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()));
-    if (!needsQuotes)
-        return std::string(value);
-    std::string result;
-    result.reserve(value.size() + 2);
-    result.append("\"").append(value).append("\"");
     return result;
 }
 
@@ -277,12 +331,15 @@ void TIniFile::TData::Parse(std::string_view text)
             current = &section;
             continue;
         }
-        if (line.IsKey && current->HasHeader) {
-            const std::size_t index = current->Lines.size();
-            current->Keys.try_emplace(FoldCase(line.Name()), index);
+        current->Lines.push_back(std::move(line));
+        const TLine& added = current->Lines.back();
+        if (added.IsKey && current->HasHeader) {
+            const std::size_t index = current->Lines.size() - 1;
+            const std::uint32_t hash = HashFolded(added.Name());
+            if (current->Keys.Find(added.Name(), hash, current->Lines) == std::string_view::npos)
+                current->Keys.Add(hash, index);
             current->LastKey = index;
         }
-        current->Lines.push_back(std::move(line));
     }
 }
 
@@ -297,8 +354,8 @@ const TLine* TIniFile::TData::FindKey(std::string_view section, std::string_view
     const TSection* s = FindSection(section);
     if (!s)
         return nullptr;
-    const auto found = s->Keys.find(FoldCase(ident));
-    return found == s->Keys.end() ? nullptr : &s->Lines[found->second];
+    const std::size_t line = s->FindKey(ident);
+    return line == std::string_view::npos ? nullptr : &s->Lines[line];
 }
 
 std::string TIniFile::TData::Compose() const
@@ -363,13 +420,12 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
         found = FData->Index.emplace(std::move(folded), std::prev(FData->Sections.end())).first;
     }
     TSection& section = *found->second;
-    const std::string value = EncodeValue(Value);
-    std::string foldedIdent = FoldCase(Ident);
-    const auto key = section.Keys.find(foldedIdent);
-    if (key != section.Keys.end()) {
-        TLine& line = section.Lines[key->second];
-        if (line.Value() != value) {
-            line.SetKey(std::string(line.Name()), value);
+    const std::uint32_t hash = HashFolded(Ident);
+    const std::size_t key = section.Keys.Find(Ident, hash, section.Lines);
+    if (key != std::string_view::npos) {
+        TLine& line = section.Lines[key];
+        if (DecodeValue(line.Value()) != Value) {
+            line.SetKey(std::string(line.Name()), Value);
             FData->Modified = true;
         }
         return;
@@ -378,7 +434,7 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
     // keys, after the comments that follow the header. Only lines that are not
     // keys move, so the key positions stay valid.
     std::size_t position;
-    if (!section.Keys.empty()) {
+    if (!section.Keys.Empty()) {
         position = section.LastKey + 1;
     } else {
         position = section.Lines.size();
@@ -386,9 +442,9 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
             --position;
     }
     TLine line;
-    line.SetKey(Ident, value);
+    line.SetKey(Ident, Value);
     section.Lines.insert(section.Lines.begin() + static_cast<std::ptrdiff_t>(position), std::move(line));
-    section.Keys.emplace(std::move(foldedIdent), position);
+    section.Keys.Add(hash, position);
     section.LastKey = position;
     FData->Modified = true;
 }

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving and loading a project file of a million keys through TIniFile: the
+// weights of a 1000-1000-1 network, as the network section stores them. The
+// same with a tenth of the keys shows that the cost grows linearly.
+#include "IniFiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <malloc.h>
+#include <stdlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TFixture {
+    fs::path Folder;
+    std::string File;
+    std::vector<std::string> Keys;
+    std::vector<double> Values;
+
+    explicit TFixture(int count)
+    {
+        std::string pattern = (fs::temp_directory_path() / "korvalis-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        Folder = pattern;
+        File = (Folder / "big.krv").string();
+        std::uint64_t state = 12345;
+        for (int k = 0; k < count; ++k) {
+            Keys.push_back("W_0_" + std::to_string(k / 1000) + "_" + std::to_string(k % 1000));
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            Values.push_back(static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5);
+        }
+        TIniFile ini(File);
+        WriteAll(ini);
+    }
+    ~TFixture() { fs::remove_all(Folder); }
+
+    void WriteAll(TIniFile& ini) const
+    {
+        for (std::size_t k = 0; k < Keys.size(); ++k)
+            ini.WriteFloat("Network", Keys[k], Values[k]);
+    }
+};
+
+// The file of that many keys that the benchmarks read and replace, made once.
+const TFixture& Fixture(int count)
+{
+    static std::map<int, std::unique_ptr<TFixture>> fixtures;
+    auto& fixture = fixtures[count];
+    if (!fixture)
+        fixture = std::make_unique<TFixture>(count);
+    return *fixture;
+}
+
+// Heap memory in use, in megabytes.
+double HeapMegabytes()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// Loading: reading and indexing the file (the memory counter is what the open
+// store holds).
+void BM_IniOpen(benchmark::State& state)
+{
+    const TFixture& f = Fixture(static_cast<int>(state.range(0)));
+    double memory = 0;
+    for (auto _ : state) {
+        const double before = HeapMegabytes();
+        const TIniFile ini(f.File);
+        memory = HeapMegabytes() - before;
+        benchmark::DoNotOptimize(&ini);
+    }
+    state.counters["store_MB"] = memory;
+}
+BENCHMARK(BM_IniOpen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Loading a network: open, then read every weight as a float.
+void BM_IniReadAll(benchmark::State& state)
+{
+    const TFixture& f = Fixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const TIniFile ini(f.File);
+        double sum = 0;
+        for (const std::string& key : f.Keys)
+            sum += ini.ReadFloat("Network", key, 0);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_IniReadAll)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Saving: the whole file written to a temporary file, flushed and renamed.
+void BM_IniUpdateFile(benchmark::State& state)
+{
+    const TFixture& f = Fixture(static_cast<int>(state.range(0)));
+    TIniFile ini(f.File);
+    std::int32_t epoch = 0;
+    for (auto _ : state) {
+        ini.WriteInteger("Network", "Epoch", ++epoch);
+        ini.UpdateFile();
+    }
+}
+BENCHMARK(BM_IniUpdateFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Saving a network over an earlier save: open, erase the section, write every
+// weight as a float, release.
+void BM_IniSaveNetwork(benchmark::State& state)
+{
+    const TFixture& f = Fixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TIniFile ini(f.File);
+        ini.EraseSection("Network");
+        f.WriteAll(ini);
+    }
+}
+BENCHMARK(BM_IniSaveNetwork)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
