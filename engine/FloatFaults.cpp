@@ -11,7 +11,11 @@ constexpr int WatchedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 void ClearFloatFaults()
 {
-    std::feclearexcept(WatchedFaults);
+    // Clearing rewrites the whole floating-point environment, which costs far
+    // more than reading the flags; the record loops clear for every value
+    // they compute, and almost always nothing is flagged.
+    if (std::fetestexcept(WatchedFaults) != 0)
+        std::feclearexcept(WatchedFaults);
 }
 
 void RaiseFloatFaults()

@@ -19,24 +19,24 @@ double Ln(double X)
 
 } // namespace
 
+double NormalizeValueUnchecked(const TFieldInfo& Field, double X)
+{
+    switch (Field.NormType) {
+    case ntLinear:
+        return (X - Field.Min) / (Field.Max - Field.Min);
+    case ntSigmoid:
+        return 1 / (1 + std::exp(-Field.Alpha * X));
+    case ntAuto:
+        return 1 / (1 + std::exp(-(X - Field.Mid) / Field.Disp));
+    default:
+        return X;
+    }
+}
+
 double NormalizeValue(const TFieldInfo& Field, double X)
 {
     const TFloatFaultScope faults;
-    double n;
-    switch (Field.NormType) {
-    case ntLinear:
-        n = (X - Field.Min) / (Field.Max - Field.Min);
-        break;
-    case ntSigmoid:
-        n = 1 / (1 + std::exp(-Field.Alpha * X));
-        break;
-    case ntAuto:
-        n = 1 / (1 + std::exp(-(X - Field.Mid) / Field.Disp));
-        break;
-    default:
-        n = X;
-        break;
-    }
+    const double n = NormalizeValueUnchecked(Field, X);
     faults.Check();
     return n;
 }

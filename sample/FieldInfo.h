@@ -39,6 +39,11 @@ struct TFieldInfo {
 // fails with the platform's arithmetic message instead of yielding inf or NaN.
 double NormalizeValue(const TFieldInfo& Field, double X);
 
+// The same formula without the check, for loops that normalise many values
+// and read the floating-point status once for all of them (reading it stalls
+// the processor until every operation before it has finished).
+double NormalizeValueUnchecked(const TFieldInfo& Field, double X);
+
 // 2 n(x) - 1, the value put on a network input.
 double InputValue(const TFieldInfo& Field, double X);
 

@@ -61,13 +61,17 @@ void TTrainingRun::CheckSample() const
 
 void TTrainingRun::LoadNextRecord()
 {
+    // One look at the floating-point status for the whole record, before the
+    // position moves on: a record that cannot be normalised stays the next one.
+    ClearFloatFaults();
     const std::int32_t Record = FSample.FIndex[FSample.FIndexPos];
     for (const TFieldInfo& Field : FSample.FFields) {
         if (Field.FieldType == ftInput)
-            FInputs[Field.NeuronIndex] = 2 * NormalizeValue(Field, Field.Values[Record]) - 1;
+            FInputs[Field.NeuronIndex] = 2 * NormalizeValueUnchecked(Field, Field.Values[Record]) - 1;
         else if (Field.FieldType == ftTarget)
-            FTargets[Field.NeuronIndex] = NormalizeValue(Field, Field.Values[Record]);
+            FTargets[Field.NeuronIndex] = NormalizeValueUnchecked(Field, Field.Values[Record]);
     }
+    RaiseFloatFaults();
     if (++FSample.FIndexPos == FSample.FRecordCount)
         FSample.FIndexPos = 0;
 }
@@ -94,7 +98,6 @@ double TTrainingRun::RecordError() const
 // floating-point status, before anything learns from the result.
 void TTrainingRun::FeedRecord(double& X, double& Y, double& E)
 {
-    ClearFloatFaults();
     LoadNextRecord();
     SetNetworkInputs();
     FNetwork.Propagate();

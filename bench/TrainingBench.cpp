@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Records per second of one training epoch: the wizard's record loop (with
+// its normalisation, statistics and stop checks) against FANN's incremental
+// training on the same data, network shape and initial weights.
+#include "Random.h"
+#include "TrainingRun.h"
+#include "neural.h"
+
+#include <doublefann.h>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t RecordCount = 10000;
+constexpr std::int32_t InputCount = 10;
+constexpr std::int32_t HiddenCount = 10;
+constexpr std::int32_t TeachCount = 8000;
+constexpr double Alpha = 1;
+constexpr double TeachSpeed = 0.1;
+constexpr double Miu = 0.9;
+
+// Ten inputs with their own ranges and a target that depends on all of them,
+// each normalised linearly over its range, in a random record order.
+TSample GeneratedSample()
+{
+    SetRandSeed(2024);
+    TSample S;
+    S.FRecordCount = RecordCount;
+    std::vector<double> Target(RecordCount, 0.0);
+    for (std::int32_t f = 0; f < InputCount; ++f) {
+        TFieldInfo Field;
+        Field.FieldType = ftInput;
+        Field.NeuronIndex = f;
+        Field.NormType = ntLinear;
+        Field.Min = -f;
+        Field.Max = 10 + f;
+        for (std::int32_t r = 0; r < RecordCount; ++r) {
+            const double v = Field.Min + (Field.Max - Field.Min) * RandomReal();
+            Field.Values.push_back(v);
+            Target[r] += (f % 2 ? 1 : -1) * (v - Field.Min) / (Field.Max - Field.Min);
+        }
+        S.FFields.push_back(std::move(Field));
+    }
+    TFieldInfo Field;
+    Field.FieldType = ftTarget;
+    Field.NormType = ntLinear;
+    Field.Min = -InputCount / 2.0;
+    Field.Max = InputCount / 2.0;
+    Field.Values = Target;
+    S.FFields.push_back(std::move(Field));
+    S.FFieldCount = InputCount + 1;
+    for (std::int32_t r = 0; r < RecordCount; ++r)
+        S.FIndex.push_back(r);
+    for (std::int32_t k = RecordCount - 1; k > 0; --k)
+        std::swap(S.FIndex[k], S.FIndex[Random(k + 1)]);
+    return S;
+}
+
+void Shape(TNeuralNetwork& Network)
+{
+    SetRandSeed(99);
+    Network.SetCountLayers(3);
+    Network.SetLayerSize(0, InputCount);
+    Network.SetLayerSize(1, HiddenCount);
+    Network.SetLayerSize(2, 1);
+    Network.Alpha = Alpha;
+    Network.Miu = Miu;
+    Network.SetTeachSpeed(TeachSpeed);
+}
+
+TTrainingSettings Settings()
+{
+    TTrainingSettings S;
+    S.FInputCount = InputCount;
+    S.FOutputCount = 1;
+    S.FTeachCount = TeachCount;
+    S.FTestCount = RecordCount - TeachCount;
+    S.FIdentErr = 0.05;
+    S.Criteria.cbEpoch = true;
+    return S;
+}
+
+void BM_TrainingRunEpoch(benchmark::State& State)
+{
+    TSample Sample = GeneratedSample();
+    TNeuralNetwork Network;
+    Shape(Network);
+    TTrainingSettings S = Settings();
+    double PrevTestErr = 0;
+    bool StopLearning = false;
+    TTrainingDisplay Display;
+    for (auto _ : State) {
+        // The limit is passed after exactly one more epoch.
+        S.Criteria.seEpoch = Network.Epoch;
+        TTrainingRun Run(Network, Sample, S, PrevTestErr, StopLearning, Display);
+        benchmark::DoNotOptimize(Run.Run());
+    }
+    State.SetItemsProcessed(State.iterations() * RecordCount);
+}
+BENCHMARK(BM_TrainingRunEpoch)->Unit(benchmark::kMillisecond);
+
+// The same epoch in FANN: the records already normalised (FANN has no
+// normalisation of its own), the same initial weights, FANN's logistic
+// function 1 / (1 + e^(-2 s x)) with s = Alpha / 2, plain error, incremental
+// updates with the same rate and momentum; fann_test for the test part.
+void BM_FannEpoch(benchmark::State& State)
+{
+    const TSample Sample = GeneratedSample();
+    TNeuralNetwork Network;
+    Shape(Network);
+    std::vector<fann_type> Inputs;
+    std::vector<fann_type> Targets;
+    for (const std::int32_t r : Sample.FIndex) {
+        for (std::int32_t f = 0; f < InputCount; ++f)
+            Inputs.push_back(InputValue(Sample.FFields[f], Sample.FFields[f].Values[r]));
+        const TFieldInfo& T = Sample.FFields[InputCount];
+        Targets.push_back(NormalizeValue(T, T.Values[r]));
+    }
+
+    fann* Ann = fann_create_standard(3, InputCount, HiddenCount, 1);
+    fann_set_activation_function_hidden(Ann, FANN_SIGMOID);
+    fann_set_activation_function_output(Ann, FANN_SIGMOID);
+    fann_set_activation_steepness_hidden(Ann, Alpha / 2);
+    fann_set_activation_steepness_output(Ann, Alpha / 2);
+    fann_set_training_algorithm(Ann, FANN_TRAIN_INCREMENTAL);
+    fann_set_train_error_function(Ann, FANN_ERRORFUNC_LINEAR);
+    fann_set_learning_rate(Ann, TeachSpeed);
+    fann_set_learning_momentum(Ann, Miu);
+    // FANN numbers the neurons across the layers, each layer followed by its
+    // bias neuron, whose weights are the thresholds.
+    std::vector<fann_connection> Connections(fann_get_total_connections(Ann));
+    fann_get_connection_array(Ann, Connections.data());
+    const unsigned FirstHidden = InputCount + 1;
+    const unsigned Output = FirstHidden + HiddenCount + 1;
+    for (fann_connection& C : Connections) {
+        const bool ToOutput = C.to_neuron == Output;
+        const std::int32_t Block = ToOutput ? 1 : 0;
+        const unsigned Lower = ToOutput ? FirstHidden : 0;
+        const std::int32_t LowerSize = ToOutput ? HiddenCount : InputCount;
+        const std::int32_t To = ToOutput ? 0 : static_cast<std::int32_t>(C.to_neuron - FirstHidden);
+        const std::int32_t From = static_cast<std::int32_t>(C.from_neuron - Lower);
+        C.weight = From == LowerSize ? Network.GetWT(Block, To) : Network.GetW(Block, From, To);
+    }
+    fann_set_weight_array(Ann, Connections.data(), static_cast<unsigned>(Connections.size()));
+
+    for (auto _ : State) {
+        for (std::int32_t r = 0; r < TeachCount; ++r)
+            fann_train(Ann, &Inputs[static_cast<std::size_t>(r) * InputCount], &Targets[r]);
+        fann_reset_MSE(Ann);
+        for (std::int32_t r = TeachCount; r < RecordCount; ++r)
+            fann_test(Ann, &Inputs[static_cast<std::size_t>(r) * InputCount], &Targets[r]);
+        benchmark::DoNotOptimize(fann_get_MSE(Ann));
+    }
+    State.SetItemsProcessed(State.iterations() * RecordCount);
+    fann_destroy(Ann);
+}
+BENCHMARK(BM_FannEpoch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
