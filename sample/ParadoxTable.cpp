@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ParadoxTable.h"
+
+#include "Conversions.h"
+
+#include <paradox.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr int BcdLength = 17;
+constexpr int BcdMaxDecimals = 32;
+
+// pxlib reports through a handler; ours keeps the first error for the
+// reader's message instead of printing it.
+struct TPxErrors {
+    std::string First;
+};
+
+void RecordPxError(pxdoc_t*, int level, const char* message, void* data)
+{
+    auto* errors = static_cast<TPxErrors*>(data);
+    if (level != PX_Warning && errors->First.empty())
+        errors->First = message ? message : "";
+}
+
+// Owns the open file and the pxlib document for one read.
+class TPxTable {
+public:
+    explicit TPxTable(const std::string& FileName)
+    {
+        FFile = std::fopen(FileName.c_str(), "rb");
+        if (!FFile)
+            RaiseCannotOpenTable(FileName, std::strerror(errno));
+        // PX_open_file would want write access; a read-only table must open too.
+        FDoc = PX_new3(RecordPxError, nullptr, nullptr, nullptr, &FErrors);
+        if (!FDoc || PX_open_fp(FDoc, FFile) < 0)
+            RaiseCannotOpenTable(FileName, FErrors.First.empty() ? "это не таблица Paradox" : FErrors.First);
+    }
+    ~TPxTable()
+    {
+        if (FDoc) {
+            PX_close(FDoc);
+            PX_delete(FDoc);
+        }
+        std::fclose(FFile);
+    }
+    TPxTable(const TPxTable&) = delete;
+    TPxTable& operator=(const TPxTable&) = delete;
+
+    pxdoc_t* Doc() const { return FDoc; }
+    std::FILE* File() const { return FFile; }
+    std::string LastError() { return std::exchange(FErrors.First, std::string()); }
+
+private:
+    std::FILE* FFile = nullptr;
+    pxdoc_t* FDoc = nullptr;
+    TPxErrors FErrors;
+};
+
+struct TNumericField {
+    std::string Name;
+    char Type = 0;
+    std::size_t Offset = 0;
+    int Decimals = 0;
+};
+
+std::size_t NumericLength(char type)
+{
+    switch (type) {
+    case pxfShort: return 2;
+    case pxfLong: case pxfAutoInc: return 4;
+    case pxfNumber: case pxfCurrency: return 8;
+    case pxfBCD: return BcdLength;
+    default: return 0;
+    }
+}
+
+bool AllZero(const unsigned char* p, std::size_t n)
+{
+    return std::all_of(p, p + n, [](unsigned char b) { return b == 0; });
+}
+
+std::uint64_t GetBE(const unsigned char* p, std::size_t n)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+// BCD: the first byte holds the sign (bit 7 set when positive), then 32
+// decimal digits in nibbles, each inverted when the value is negative; the
+// last Decimals digits follow the point.
+bool DecodeBcd(const unsigned char* p, int decimals, double& value)
+{
+    const bool negative = !(p[0] & 0x80);
+    const unsigned flip = negative ? 0x0F : 0x00;
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    char digits[2 * (BcdLength - 1) + 8];
+    for (int i = 0; i < 2 * (BcdLength - 1); ++i) {
+        const unsigned char byte = p[1 + i / 2];
+        const unsigned digit = ((i % 2 ? byte : byte >> 4) & 0x0F) ^ flip;
+        if (digit > 9)
+            return false;
+        if (significant == 0 && digit == 0)
+            continue;
+        digits[significant++] = static_cast<char>('0' + digit);
+        mantissa = mantissa * 10 + digit;
+    }
+    if (significant <= 15 && decimals <= 22) {
+        // Both operands are exact doubles, so the quotient is correctly rounded.
+        constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        value = static_cast<double>(mantissa) / Powers[decimals];
+    } else {
+        std::string text(digits, significant);
+        text += "e-" + IntToStr(decimals);
+        if (!TryStrToFloat(text, value))
+            return false;
+    }
+    if (negative)
+        value = -value;
+    return true;
+}
+
+// A present value of the field in the record, or false when it is missing or
+// not a number. All-zero bytes are a missing value in every type; integers
+// and doubles are big-endian with the sign bit inverted, and a negative
+// double has all its bits inverted.
+bool DecodeValue(const TNumericField& field, const unsigned char* record, double& value)
+{
+    const unsigned char* p = record + field.Offset;
+    const std::size_t length = NumericLength(field.Type);
+    if (AllZero(p, length))
+        return false;
+    switch (field.Type) {
+    case pxfShort:
+        value = static_cast<std::int16_t>(GetBE(p, 2) ^ 0x8000u);
+        return true;
+    case pxfLong:
+    case pxfAutoInc:
+        value = static_cast<std::int32_t>(GetBE(p, 4) ^ 0x80000000u);
+        return true;
+    case pxfNumber:
+    case pxfCurrency: {
+        std::uint64_t bits = GetBE(p, 8);
+        bits = (bits & 0x8000000000000000u) ? bits & 0x7FFFFFFFFFFFFFFFu : ~bits;
+        std::memcpy(&value, &bits, sizeof value);
+        return true;
+    }
+    case pxfBCD:
+        return DecodeBcd(p, field.Decimals, value);
+    }
+    return false;
+}
+
+} // namespace
+
+TTableContents ReadParadoxTable(const std::string& FileName)
+{
+    TPxTable table(FileName);
+    pxdoc_t* doc = table.Doc();
+    const pxhead_t* head = doc->px_head;
+    if (head->px_filetype != pxfFileTypIndexDB && head->px_filetype != pxfFileTypNonIndexDB)
+        RaiseCannotOpenTable(FileName, "это не таблица Paradox");
+
+    if (std::fseek(table.File(), 0, SEEK_END) != 0)
+        RaiseCannotOpenTable(FileName, std::strerror(errno));
+    const long fileSize = std::ftell(table.File());
+
+    const int fieldCount = PX_get_num_fields(doc);
+    const int recordCount = PX_get_num_records(doc);
+    const int recordSize = PX_get_recordsize(doc);
+    const pxfield_t* fields = PX_get_fields(doc);
+    if (fieldCount < 0 || (fieldCount > 0 && !fields))
+        RaiseDamagedTable(FileName, "неверное число полей");
+    if (head->px_headersize <= 0 || head->px_headersize > fileSize)
+        RaiseDamagedTable(FileName, "неверная длина заголовка");
+    if (recordSize <= 0 || recordSize > head->px_maxtablesize * 0x400)
+        RaiseDamagedTable(FileName, "неверная длина записи");
+    if (recordCount < 0
+        || static_cast<std::int64_t>(recordCount) * recordSize > fileSize - head->px_headersize)
+        RaiseDamagedTable(FileName, "в файле меньше записей, чем указано в заголовке");
+
+    float codePageValue = 0;
+    const int codePage = PX_get_value(doc, "codepage", &codePageValue) == 0 ? static_cast<int>(codePageValue) : 0;
+
+    std::vector<TNumericField> numeric;
+    TTableContents contents;
+    std::size_t offset = 0;
+    for (int j = 0; j < fieldCount; ++j) {
+        const pxfield_t& f = fields[j];
+        const std::string name = TableNameToUtf8(f.px_fname ? f.px_fname : "", codePage);
+        if (f.px_flen <= 0)
+            RaiseDamagedTable(FileName, "у поля " + name + " нулевая длина");
+        const std::size_t length = NumericLength(f.px_ftype);
+        if (length != 0) {
+            if (static_cast<std::size_t>(f.px_flen) != length)
+                RaiseDamagedTable(FileName, "у поля " + name + " неверная длина");
+            if (f.px_ftype == pxfBCD && (f.px_fdc < 0 || f.px_fdc > BcdMaxDecimals))
+                RaiseDamagedTable(FileName, "у поля " + name + " неверное число десятичных знаков");
+            numeric.push_back({name, f.px_ftype, offset, f.px_fdc});
+            TTableColumn column;
+            column.Name = name;
+            column.TableFieldIndex = j;
+            column.Values.reserve(recordCount);
+            contents.Columns.push_back(std::move(column));
+        }
+        offset += f.px_flen;
+    }
+    if (offset != static_cast<std::size_t>(recordSize))
+        RaiseDamagedTable(FileName, "длины полей не совпадают с длиной записи");
+
+    auto addRecord = [&](const unsigned char* record) {
+        for (std::size_t c = 0; c < numeric.size(); ++c) {
+            double value;
+            if (!DecodeValue(numeric[c], record, value))
+                RaiseBadTableValue(numeric[c].Name);
+            contents.Columns[c].Values.push_back(value);
+        }
+    };
+    auto recordNotFound = [&]() {
+        const std::string reason = table.LastError();
+        RaiseDamagedTable(FileName, reason.empty() ? "запись не найдена" : reason);
+    };
+
+    std::vector<unsigned char> records(recordSize);
+    if (head->px_encryption != 0) {
+        // Only pxlib can decrypt, so an encrypted table is read record by record.
+        for (int r = 0; r < recordCount; ++r) {
+            if (!PX_get_record(doc, r, reinterpret_cast<char*>(records.data())))
+                recordNotFound();
+            addRecord(records.data());
+        }
+    } else {
+        // pxlib finds each data block through its first record; the rest of the
+        // block is read in one go, which is many times faster than asking pxlib
+        // for every record.
+        int r = 0;
+        while (r < recordCount) {
+            int deleted = 0;
+            pxdatablockinfo_t block;
+            if (!PX_get_record2(doc, r, reinterpret_cast<char*>(records.data()), &deleted, &block))
+                recordNotFound();
+            const int count = std::min(block.numrecords - block.recno, recordCount - r);
+            if (count <= 0 || block.recordpos < 0
+                || block.recordpos + static_cast<std::int64_t>(count) * recordSize > fileSize)
+                RaiseDamagedTable(FileName, "неверный блок данных");
+            records.resize(static_cast<std::size_t>(count) * recordSize);
+            if (std::fseek(table.File(), block.recordpos, SEEK_SET) != 0
+                || std::fread(records.data(), recordSize, count, table.File()) != static_cast<std::size_t>(count))
+                RaiseDamagedTable(FileName, "в файле меньше записей, чем указано в заголовке");
+            for (int i = 0; i < count; ++i)
+                addRecord(&records[static_cast<std::size_t>(i) * recordSize]);
+            r += count;
+        }
+    }
+    contents.RecordCount = recordCount;
+    return contents;
+}

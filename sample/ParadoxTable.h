@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TableContents.h"
+
+#include <string>
+
+// Reads the numeric columns of a Paradox table (.db) through pxlib: Short,
+// Long, AutoInc, Number, Currency and BCD; every other column is passed over.
+// pxlib opens the file and locates the records; the values are decoded here
+// from the raw record bytes, because pxlib 0.6.8 misreads missing values and
+// formats BCD through the C locale. The table holds exactly the records its
+// header counts; a file that cannot deliver them is damaged.
+TTableContents ReadParadoxTable(const std::string& FileName);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TableContents.h"
+
+#include "CP1251.h"
+#include "CP866.h"
+#include "Errors.h"
+
+void RaiseBadTableValue(const std::string& FieldName)
+{
+    RaiseError(MsgBadTableValue + FieldName);
+}
+
+void RaiseCannotOpenTable(const std::string& FileName, std::string_view Reason)
+{
+    RaiseError("Не удаётся открыть таблицу " + FileName + ": " + std::string(Reason));
+}
+
+void RaiseDamagedTable(const std::string& FileName, std::string_view Reason)
+{
+    RaiseError("Таблица " + FileName + " повреждена: " + std::string(Reason));
+}
+
+std::string TableNameToUtf8(std::string_view bytes, int CodePage)
+{
+    return CodePage == 866 ? CP866ToUtf8(bytes) : CP1251ToUtf8(bytes);
+}
