@@ -180,7 +180,7 @@ bool DecodeValue(const TNumericField& field, const unsigned char* record, const 
 
 } // namespace
 
-TTableContents ReadDbfTable(const std::string& FileName)
+TTableContents ReadDbfTable(const std::string& FileName, const std::function<void()>& FirstRecordRead)
 {
     TFile file(std::fopen(FileName.c_str(), "rb"));
     if (!file)
@@ -230,7 +230,7 @@ TTableContents ReadDbfTable(const std::string& FileName)
         std::string_view name(rawName, strnlen(rawName, nameLength));
         name = name.substr(0, name.find_last_not_of(' ') + 1);
         const std::string utf8Name = TableNameToUtf8(name, codePage);
-        const char type = static_cast<char>(d[11]);
+        const char type = static_cast<char>(d[flavour == TDbfFlavour::DBase7 ? 32 : 11]);
         std::size_t length;
         unsigned char flags = 0;
         if (flavour == TDbfFlavour::DBase7) {
@@ -313,7 +313,8 @@ TTableContents ReadDbfTable(const std::string& FileName)
                     RaiseBadTableValue(numeric[c].Name);
                 contents.Columns[c].Values.push_back(value);
             }
-            ++live;
+            if (++live == 1)
+                FirstRecordRead();
         }
         remaining -= static_cast<std::uint32_t>(count);
     }

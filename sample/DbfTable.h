@@ -3,6 +3,7 @@
 
 #include "TableContents.h"
 
+#include <functional>
 #include <string>
 
 // Reads the numeric columns of a dBase table (.dbf): dBase III/IV, FoxPro and
@@ -13,4 +14,5 @@
 // before anything is read; a file shorter than the records its header counts
 // is damaged, and bytes after the counted records (the end-of-file mark) are
 // ignored.
-TTableContents ReadDbfTable(const std::string& FileName);
+// FirstRecordRead runs once, when the first record has been read.
+TTableContents ReadDbfTable(const std::string& FileName, const std::function<void()>& FirstRecordRead);

@@ -3,7 +3,10 @@
 
 #include "Conversions.h"
 
+// pxlib's header does not declare C linkage itself.
+extern "C" {
 #include <paradox.h>
+}
 
 #include <algorithm>
 #include <cerrno>
@@ -11,11 +14,23 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr int BcdLength = 17;
 constexpr int BcdMaxDecimals = 32;
+
+constexpr long BlockHeadSize = 6; // next block, previous block, offset of the last record
+constexpr const char* MsgFewerRecords = "в файле меньше записей, чем указано в заголовке";
+
+std::uint64_t GetLE(const unsigned char* p, std::size_t n)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = n; i > 0; --i)
+        v = v << 8 | p[i - 1];
+    return v;
+}
 
 // pxlib reports through a handler; ours keeps the first error for the
 // reader's message instead of printing it.
@@ -38,19 +53,21 @@ public:
         FFile = std::fopen(FileName.c_str(), "rb");
         if (!FFile)
             RaiseCannotOpenTable(FileName, std::strerror(errno));
-        // PX_open_file would want write access; a read-only table must open too.
-        FDoc = PX_new3(RecordPxError, nullptr, nullptr, nullptr, &FErrors);
-        if (!FDoc || PX_open_fp(FDoc, FFile) < 0)
-            RaiseCannotOpenTable(FileName, FErrors.First.empty() ? "это не таблица Paradox" : FErrors.First);
-    }
-    ~TPxTable()
-    {
-        if (FDoc) {
-            PX_close(FDoc);
-            PX_delete(FDoc);
+        try {
+            if (std::fseek(FFile, 0, SEEK_END) != 0 || (FFileSize = std::ftell(FFile)) < 0)
+                RaiseCannotOpenTable(FileName, std::strerror(errno));
+            CheckBlocks(FileName);
+            std::rewind(FFile);
+            // PX_open_file would want write access; a read-only table must open too.
+            FDoc = PX_new3(RecordPxError, nullptr, nullptr, nullptr, &FErrors);
+            if (!FDoc || PX_open_fp(FDoc, FFile) < 0)
+                RaiseCannotOpenTable(FileName, FErrors.First.empty() ? "это не таблица Paradox" : FErrors.First);
+        } catch (...) {
+            Close();
+            throw;
         }
-        std::fclose(FFile);
     }
+    ~TPxTable() { Close(); }
     TPxTable(const TPxTable&) = delete;
     TPxTable& operator=(const TPxTable&) = delete;
 
@@ -58,8 +75,72 @@ public:
     std::FILE* File() const { return FFile; }
     std::string LastError() { return std::exchange(FErrors.First, std::string()); }
 
+    long FileSize() const { return FFileSize; }
+
 private:
+    void Close()
+    {
+        if (FDoc) {
+            PX_close(FDoc);
+            PX_delete(FDoc);
+        }
+        std::fclose(FFile);
+    }
+
+    // pxlib 0.6.8 trusts the chain of data blocks when it opens a table: it
+    // follows a chain that loops back forever, and it prints to the terminal
+    // when the blocks hold another number of records than the header counts.
+    // So the header and the chain are checked here first, on the raw bytes.
+    void CheckBlocks(const std::string& FileName)
+    {
+        constexpr long HeaderBytes = 0x60;
+        unsigned char h[HeaderBytes] = {};
+        if (FFileSize < HeaderBytes || std::fseek(FFile, 0, SEEK_SET) != 0
+            || std::fread(h, 1, HeaderBytes, FFile) != HeaderBytes)
+            RaiseCannotOpenTable(FileName, "это не таблица Paradox");
+        const long recordSize = static_cast<long>(GetLE(h, 2));
+        const long headerSize = static_cast<long>(GetLE(h + 2, 2));
+        const long blockSize = h[5] * 0x400L;
+        const auto declaredRecords = static_cast<std::int32_t>(GetLE(h + 6, 4));
+        const long fileBlocks = static_cast<long>(GetLE(h + 0x0C, 2));
+        const std::uint32_t encryption1 = static_cast<std::uint32_t>(GetLE(h + 0x25, 4));
+        // Tables of version 4 and later keep the key in a second header.
+        const std::uint32_t encryption2 = h[0x39] >= 5 ? static_cast<std::uint32_t>(GetLE(h + 0x5C, 4)) : 0;
+        if (h[4] != pxfFileTypIndexDB && h[4] != pxfFileTypNonIndexDB)
+            RaiseCannotOpenTable(FileName, "это не таблица Paradox");
+        if ((encryption1 != 0 && encryption1 != 0xFF00FF00u) || encryption2 != 0)
+            RaiseCannotOpenTable(FileName, "таблица защищена паролем");
+        if (headerSize < HeaderBytes || headerSize > FFileSize)
+            RaiseDamagedTable(FileName, "неверная длина заголовка");
+        if (recordSize == 0 || recordSize > blockSize - BlockHeadSize)
+            RaiseDamagedTable(FileName, "неверная длина записи");
+        if (declaredRecords < 0
+            || static_cast<std::int64_t>(declaredRecords) * recordSize > FFileSize - headerSize)
+            RaiseDamagedTable(FileName, MsgFewerRecords);
+
+        std::int64_t records = 0;
+        long visited = 0;
+        for (long block = static_cast<long>(GetLE(h + 0x0E, 2)); block != 0;) {
+            const long at = headerSize + (block - 1) * blockSize;
+            unsigned char head[BlockHeadSize];
+            if (++visited > fileBlocks || at + BlockHeadSize > FFileSize || std::fseek(FFile, at, SEEK_SET) != 0
+                || std::fread(head, 1, BlockHeadSize, FFile) != BlockHeadSize)
+                RaiseDamagedTable(FileName, "нарушена цепочка блоков данных");
+            // The block's last record starts this many bytes after its first.
+            const long count = static_cast<std::int16_t>(GetLE(head + 4, 2)) / recordSize + 1;
+            if (count < 0 || count * recordSize > blockSize - BlockHeadSize)
+                RaiseDamagedTable(FileName, "нарушена цепочка блоков данных");
+            if (at + BlockHeadSize + count * recordSize > FFileSize)
+                RaiseDamagedTable(FileName, MsgFewerRecords);
+            records += count;
+            block = static_cast<long>(GetLE(head, 2));
+        }
+        if (records != declaredRecords)
+            RaiseDamagedTable(FileName, "в блоках данных не столько записей, сколько указано в заголовке");
+    }
+
     std::FILE* FFile = nullptr;
+    long FFileSize = 0;
     pxdoc_t* FDoc = nullptr;
     TPxErrors FErrors;
 };
@@ -164,17 +245,11 @@ bool DecodeValue(const TNumericField& field, const unsigned char* record, double
 
 } // namespace
 
-TTableContents ReadParadoxTable(const std::string& FileName)
+TTableContents ReadParadoxTable(const std::string& FileName, const std::function<void()>& FirstRecordRead)
 {
     TPxTable table(FileName);
     pxdoc_t* doc = table.Doc();
-    const pxhead_t* head = doc->px_head;
-    if (head->px_filetype != pxfFileTypIndexDB && head->px_filetype != pxfFileTypNonIndexDB)
-        RaiseCannotOpenTable(FileName, "это не таблица Paradox");
-
-    if (std::fseek(table.File(), 0, SEEK_END) != 0)
-        RaiseCannotOpenTable(FileName, std::strerror(errno));
-    const long fileSize = std::ftell(table.File());
+    const long fileSize = table.FileSize();
 
     const int fieldCount = PX_get_num_fields(doc);
     const int recordCount = PX_get_num_records(doc);
@@ -182,13 +257,8 @@ TTableContents ReadParadoxTable(const std::string& FileName)
     const pxfield_t* fields = PX_get_fields(doc);
     if (fieldCount < 0 || (fieldCount > 0 && !fields))
         RaiseDamagedTable(FileName, "неверное число полей");
-    if (head->px_headersize <= 0 || head->px_headersize > fileSize)
-        RaiseDamagedTable(FileName, "неверная длина заголовка");
-    if (recordSize <= 0 || recordSize > head->px_maxtablesize * 0x400)
-        RaiseDamagedTable(FileName, "неверная длина записи");
-    if (recordCount < 0
-        || static_cast<std::int64_t>(recordCount) * recordSize > fileSize - head->px_headersize)
-        RaiseDamagedTable(FileName, "в файле меньше записей, чем указано в заголовке");
+    if (recordSize <= 0 || recordCount < 0)
+        RaiseDamagedTable(FileName, "неверный заголовок");
 
     float codePageValue = 0;
     const int codePage = PX_get_value(doc, "codepage", &codePageValue) == 0 ? static_cast<int>(codePageValue) : 0;
@@ -219,6 +289,7 @@ TTableContents ReadParadoxTable(const std::string& FileName)
     if (offset != static_cast<std::size_t>(recordSize))
         RaiseDamagedTable(FileName, "длины полей не совпадают с длиной записи");
 
+    bool first = true;
     auto addRecord = [&](const unsigned char* record) {
         for (std::size_t c = 0; c < numeric.size(); ++c) {
             double value;
@@ -226,42 +297,32 @@ TTableContents ReadParadoxTable(const std::string& FileName)
                 RaiseBadTableValue(numeric[c].Name);
             contents.Columns[c].Values.push_back(value);
         }
+        if (std::exchange(first, false))
+            FirstRecordRead();
     };
-    auto recordNotFound = [&]() {
-        const std::string reason = table.LastError();
-        RaiseDamagedTable(FileName, reason.empty() ? "запись не найдена" : reason);
-    };
-
+    // pxlib finds each data block through its first record; the rest of the
+    // block is read in one go, which is many times faster than asking pxlib
+    // for every record.
     std::vector<unsigned char> records(recordSize);
-    if (head->px_encryption != 0) {
-        // Only pxlib can decrypt, so an encrypted table is read record by record.
-        for (int r = 0; r < recordCount; ++r) {
-            if (!PX_get_record(doc, r, reinterpret_cast<char*>(records.data())))
-                recordNotFound();
-            addRecord(records.data());
+    int r = 0;
+    while (r < recordCount) {
+        int deleted = 0;
+        pxdatablockinfo_t block;
+        if (!PX_get_record2(doc, r, reinterpret_cast<char*>(records.data()), &deleted, &block)) {
+            const std::string reason = table.LastError();
+            RaiseDamagedTable(FileName, reason.empty() ? "запись не найдена" : reason);
         }
-    } else {
-        // pxlib finds each data block through its first record; the rest of the
-        // block is read in one go, which is many times faster than asking pxlib
-        // for every record.
-        int r = 0;
-        while (r < recordCount) {
-            int deleted = 0;
-            pxdatablockinfo_t block;
-            if (!PX_get_record2(doc, r, reinterpret_cast<char*>(records.data()), &deleted, &block))
-                recordNotFound();
-            const int count = std::min(block.numrecords - block.recno, recordCount - r);
-            if (count <= 0 || block.recordpos < 0
-                || block.recordpos + static_cast<std::int64_t>(count) * recordSize > fileSize)
-                RaiseDamagedTable(FileName, "неверный блок данных");
-            records.resize(static_cast<std::size_t>(count) * recordSize);
-            if (std::fseek(table.File(), block.recordpos, SEEK_SET) != 0
-                || std::fread(records.data(), recordSize, count, table.File()) != static_cast<std::size_t>(count))
-                RaiseDamagedTable(FileName, "в файле меньше записей, чем указано в заголовке");
-            for (int i = 0; i < count; ++i)
-                addRecord(&records[static_cast<std::size_t>(i) * recordSize]);
-            r += count;
-        }
+        const int count = std::min(block.numrecords - block.recno, recordCount - r);
+        if (count <= 0 || block.recordpos < 0
+            || block.recordpos + static_cast<std::int64_t>(count) * recordSize > fileSize)
+            RaiseDamagedTable(FileName, "нарушена цепочка блоков данных");
+        records.resize(static_cast<std::size_t>(count) * recordSize);
+        if (std::fseek(table.File(), block.recordpos, SEEK_SET) != 0
+            || std::fread(records.data(), recordSize, count, table.File()) != static_cast<std::size_t>(count))
+            RaiseDamagedTable(FileName, MsgFewerRecords);
+        for (int i = 0; i < count; ++i)
+            addRecord(&records[static_cast<std::size_t>(i) * recordSize]);
+        r += count;
     }
     contents.RecordCount = recordCount;
     return contents;

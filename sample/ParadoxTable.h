@@ -3,6 +3,7 @@
 
 #include "TableContents.h"
 
+#include <functional>
 #include <string>
 
 // Reads the numeric columns of a Paradox table (.db) through pxlib: Short,
@@ -10,5 +11,7 @@
 // pxlib opens the file and locates the records; the values are decoded here
 // from the raw record bytes, because pxlib 0.6.8 misreads missing values and
 // formats BCD through the C locale. The table holds exactly the records its
-// header counts; a file that cannot deliver them is damaged.
-TTableContents ReadParadoxTable(const std::string& FileName);
+// header counts; a file that cannot deliver them is damaged. Encrypted
+// tables are refused: there is no password to give.
+// FirstRecordRead runs once, when the first record has been read.
+TTableContents ReadParadoxTable(const std::string& FileName, const std::function<void()>& FirstRecordRead);
