@@ -104,8 +104,13 @@ std::size_t AsciiRun(std::string_view text)
 
 std::string CP1251ToUtf8(std::string_view bytes)
 {
+    std::size_t size = 0;
+    for (char ch : bytes) {
+        const auto b = static_cast<std::uint8_t>(ch);
+        size += b < 0x80 ? 1 : HighHalf[b - 0x80] < 0x800 ? 2 : 3;
+    }
     std::string out;
-    out.reserve(bytes.size() * 2);
+    out.reserve(size);
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t run = AsciiRun(bytes.substr(i));
         out.append(bytes.substr(i, run));

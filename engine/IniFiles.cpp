@@ -10,11 +10,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -42,15 +44,20 @@ bool IsQuote(char c)
     return c == '"' || c == '\'';
 }
 
-// One line of the file without its line end. A key line also knows where its
-// name and its value (both trimmed) lie in the text.
+// One line of the file without its line end. The text of a line as read lies
+// in the text of the whole file, which the store keeps; a line that the store
+// writes owns its text. A key line also knows where its name and its value
+// (both trimmed) lie in the text.
 struct TLine {
-    std::string Text;
+    const char* Data = nullptr;
+    std::unique_ptr<char[]> Own; // a heap block, so that moving the line keeps Data valid
+    std::uint32_t Size = 0;
     bool IsKey = false;
     std::uint32_t NameBegin = 0, NameEnd = 0, ValueBegin = 0, ValueEnd = 0;
 
-    std::string_view Name() const { return std::string_view(Text).substr(NameBegin, NameEnd - NameBegin); }
-    std::string_view Value() const { return std::string_view(Text).substr(ValueBegin, ValueEnd - ValueBegin); }
+    std::string_view Text() const { return std::string_view(Data, Size); }
+    std::string_view Name() const { return Text().substr(NameBegin, NameEnd - NameBegin); }
+    std::string_view Value() const { return Text().substr(ValueBegin, ValueEnd - ValueBegin); }
 
     // Reading trims a value and drops one pair of matching quotes, so a value
     // that would lose something that way is written inside double quotes.
@@ -58,19 +65,23 @@ struct TLine {
     {
         const bool quoted = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
             (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()));
-        std::string text;
-        text.reserve(name.size() + value.size() + 3);
-        text.append(name).append("=");
+        const std::size_t size = name.size() + 1 + value.size() + (quoted ? 2 : 0);
+        auto text = std::make_unique_for_overwrite<char[]>(size);
+        char* out = std::copy(name.begin(), name.end(), text.get());
+        *out++ = '=';
         if (quoted)
-            text.append("\"").append(value).append("\"");
-        else
-            text.append(value);
-        Text = std::move(text);
+            *out++ = '"';
+        out = std::copy(value.begin(), value.end(), out);
+        if (quoted)
+            *out++ = '"';
+        Own = std::move(text);
+        Data = Own.get();
+        Size = static_cast<std::uint32_t>(size);
         IsKey = true;
         NameBegin = 0;
         NameEnd = static_cast<std::uint32_t>(name.size());
-        ValueBegin = NameEnd + 1;
-        ValueEnd = static_cast<std::uint32_t>(Text.size());
+        ValueBegin = NameEnd + 1 + (quoted ? 1 : 0);
+        ValueEnd = static_cast<std::uint32_t>(size - (quoted ? 1 : 0));
     }
 };
 
@@ -150,7 +161,8 @@ struct TSection {
 TLine ParseLine(std::string_view line, bool& isHeader, std::string_view& headerName)
 {
     TLine result;
-    result.Text = std::string(line);
+    result.Data = line.data();
+    result.Size = static_cast<std::uint32_t>(line.size());
     isHeader = false;
     const std::string_view t = Trim(line);
     if (t.empty() || t.front() == ';')
@@ -293,6 +305,7 @@ bool ReadWholeFile(const std::string& fileName, std::string& bytes)
 
 struct TIniFile::TData {
     std::string FileName;
+    std::string Text; // the file as read, in UTF-8: the lines that were read lie in it
     std::list<TSection> Sections;
     // Folded section name -> the first section of that name.
     std::unordered_map<std::string, std::list<TSection>::iterator> Index;
@@ -326,7 +339,7 @@ void TIniFile::TData::Parse(std::string_view text)
             TSection& section = Sections.emplace_back();
             section.HasHeader = true;
             section.FoldedName = FoldCase(headerName);
-            section.Header = std::move(line.Text);
+            section.Header = std::string(line.Text());
             Index.try_emplace(section.FoldedName, std::prev(Sections.end()));
             current = &section;
             continue;
@@ -343,9 +356,10 @@ void TIniFile::TData::Parse(std::string_view text)
     }
 }
 
+// Names are trimmed, as in the file, wherever they come in.
 const TSection* TIniFile::TData::FindSection(std::string_view name) const
 {
-    const auto found = Index.find(FoldCase(name));
+    const auto found = Index.find(FoldCase(Trim(name)));
     return found == Index.end() ? nullptr : &*found->second;
 }
 
@@ -354,7 +368,7 @@ const TLine* TIniFile::TData::FindKey(std::string_view section, std::string_view
     const TSection* s = FindSection(section);
     if (!s)
         return nullptr;
-    const std::size_t line = s->FindKey(ident);
+    const std::size_t line = s->FindKey(Trim(ident));
     return line == std::string_view::npos ? nullptr : &s->Lines[line];
 }
 
@@ -364,7 +378,7 @@ std::string TIniFile::TData::Compose() const
     for (const TSection& section : Sections) {
         size += section.Header.size() + 2;
         for (const TLine& line : section.Lines)
-            size += line.Text.size() + 2;
+            size += line.Size + 2;
     }
     std::string text;
     text.reserve(size);
@@ -372,7 +386,7 @@ std::string TIniFile::TData::Compose() const
         if (section.HasHeader)
             text.append(section.Header).append("\r\n");
         for (const TLine& line : section.Lines)
-            text.append(line.Text).append("\r\n");
+            text.append(line.Text()).append("\r\n");
     }
     return text;
 }
@@ -383,10 +397,13 @@ TIniFile::TIniFile(const std::string& FileName)
     FData->FileName = FileName;
     std::string bytes;
     FData->Unreadable = !ReadWholeFile(FileName, bytes);
-    if (std::string_view(bytes).starts_with(Utf8Bom))
-        FData->Parse(std::string_view(bytes).substr(Utf8Bom.size()));
-    else
-        FData->Parse(CP1251ToUtf8(bytes));
+    if (std::string_view(bytes).starts_with(Utf8Bom)) {
+        bytes.erase(0, Utf8Bom.size());
+        FData->Text = std::move(bytes);
+    } else {
+        FData->Text = CP1251ToUtf8(bytes);
+    }
+    FData->Parse(FData->Text);
 }
 
 TIniFile::~TIniFile() noexcept(false)
@@ -410,6 +427,8 @@ std::string TIniFile::ReadString(std::string_view Section, std::string_view Iden
 
 void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std::string_view Value)
 {
+    Section = Trim(Section);
+    Ident = Trim(Ident);
     std::string folded = FoldCase(Section);
     auto found = FData->Index.find(folded);
     if (found == FData->Index.end()) {
@@ -438,7 +457,7 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
         position = section.LastKey + 1;
     } else {
         position = section.Lines.size();
-        while (position > 0 && Trim(section.Lines[position - 1].Text).empty())
+        while (position > 0 && Trim(section.Lines[position - 1].Text()).empty())
             --position;
     }
     TLine line;
@@ -496,7 +515,7 @@ bool TIniFile::ValueExists(std::string_view Section, std::string_view Ident) con
 void TIniFile::EraseSection(std::string_view Section)
 {
     // Every section of that name goes, so that no later duplicate comes to light.
-    const std::string folded = FoldCase(Section);
+    const std::string folded = FoldCase(Trim(Section));
     if (FData->Index.erase(folded) == 0)
         return;
     FData->Sections.remove_if([&](const TSection& s) { return s.HasHeader && s.FoldedName == folded; });

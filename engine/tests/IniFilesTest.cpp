@@ -103,6 +103,7 @@ TEST_P(IniRead, FollowsTheProfileRules)
 INSTANTIATE_TEST_SUITE_P(Rules, IniRead, testing::Values(
     TReadCase{"Main", "Name", "Value"},
     TReadCase{"MAIN", "nAME", "Value"},
+    TReadCase{" Main\t", " Name ", "Value"},
     TReadCase{"Main", "Spaced", "padded value"},
     TReadCase{"Main", "Inline", "a ; not a comment"},
     TReadCase{"Main", ";Commented", nullptr},
@@ -257,7 +258,7 @@ TEST(IniFile, UpdatesInPlaceAndKeepsEverythingElse)
         "A=1");
     {
         TIniFile ini(path);
-        ini.WriteString("MAIN", "sample", "new.txt");
+        ini.WriteString(" MAIN ", " sample ", "new.txt");
         ini.WriteInteger("Main", "Added", 5);
         ini.WriteInteger("Phase1", "count", 3);
         ini.WriteString("Phase3", "K", "v");
