@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The training step (SetInput for every input, Propagate, BackPropagate)
+// against FANN's incremental training of the same network, in one run, with
+// the time ratio per shape printed at the end.
+//
+// FANN computes the same step when its logistic units have steepness Alpha/2
+// (its sigmoid is 1 / (1 + e^(-2 s x))), the error function is linear and
+// learning rate and momentum agree (FANN keeps them as float, so ours are
+// taken from the float values). Before timing, both engines train a few
+// examples from the same weights and must agree to 1e-12.
+
+#include "Conversions.h"
+#include "Random.h"
+#include "neural.h"
+
+#include <benchmark/benchmark.h>
+#include <doublefann.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TShape {
+    const char* Name;
+    std::vector<int> Sizes;
+};
+
+const TShape Shapes[] = {
+    {"10-5-1", {10, 5, 1}},
+    {"2-10-1", {2, 10, 1}},
+    {"32-64-32-4", {32, 64, 32, 4}},
+    {"100-200-10", {100, 200, 10}},
+};
+
+const double Alpha = 0.5;
+const float Rate = 0.1f;
+const float Momentum = 0.9f;
+const int ExampleCount = 64;
+
+struct TExamples {
+    std::vector<std::vector<double>> Inputs, Targets;
+};
+
+TExamples MakeExamples(const TShape& shape)
+{
+    TExamples examples;
+    for (int k = 0; k < ExampleCount; ++k) {
+        std::vector<double> x(shape.Sizes.front()), t(shape.Sizes.back());
+        for (double& v : x)
+            v = RandomReal();
+        for (double& v : t)
+            v = 0.1 + 0.8 * RandomReal();
+        examples.Inputs.push_back(x);
+        examples.Targets.push_back(t);
+    }
+    return examples;
+}
+
+// Weights around 0, scaled by the fan-in, so that no unit starts saturated
+// (FANN clips the derivative's argument to 0.01 ... 0.99, we do not).
+TNeuralNetwork MakeNetwork(const TShape& shape)
+{
+    TNeuralNetwork net;
+    const int layers = static_cast<int>(shape.Sizes.size());
+    net.SetCountLayers(layers);
+    for (int l = 0; l < layers; ++l)
+        net.SetLayerSize(l, shape.Sizes[l]);
+    for (int l = 0; l + 1 < layers; ++l) {
+        const double scale = 2 / std::sqrt(static_cast<double>(shape.Sizes[l]));
+        for (int j = 0; j < shape.Sizes[l + 1]; ++j) {
+            for (int i = 0; i < shape.Sizes[l]; ++i)
+                net.SetW(l, i, j, (RandomReal() - 0.5) * scale);
+            net.SetWT(l, j, (RandomReal() - 0.5) * scale);
+        }
+    }
+    net.Alpha = Alpha;
+    net.SetTeachSpeed(Rate);
+    net.Miu = Momentum;
+    return net;
+}
+
+// FANN numbers its neurons through all layers, each layer followed by its
+// bias neuron (value 1), whose outgoing weights are our thresholds.
+struct TFannNeuron {
+    int Layer, Index; // Index == layer size: the bias neuron
+};
+
+TFannNeuron FannNeuron(const TShape& shape, unsigned id)
+{
+    int layer = 0;
+    while (id >= static_cast<unsigned>(shape.Sizes[layer] + 1)) {
+        id -= shape.Sizes[layer] + 1;
+        ++layer;
+    }
+    return {layer, static_cast<int>(id)};
+}
+
+struct fann* MakeFann(const TShape& shape, const TNeuralNetwork& net)
+{
+    std::vector<unsigned> sizes(shape.Sizes.begin(), shape.Sizes.end());
+    struct fann* ann = fann_create_standard_array(static_cast<unsigned>(sizes.size()), sizes.data());
+    fann_set_activation_function_hidden(ann, FANN_SIGMOID);
+    fann_set_activation_function_output(ann, FANN_SIGMOID);
+    fann_set_activation_steepness_hidden(ann, Alpha / 2);
+    fann_set_activation_steepness_output(ann, Alpha / 2);
+    fann_set_training_algorithm(ann, FANN_TRAIN_INCREMENTAL);
+    fann_set_train_error_function(ann, FANN_ERRORFUNC_LINEAR);
+    fann_set_learning_rate(ann, Rate);
+    fann_set_learning_momentum(ann, Momentum);
+
+    // The connection array lists the weights in the order FANN stores them;
+    // fann_set_weight_array searches for every connection, which takes
+    // minutes on the largest shape, so the weights are written directly.
+    std::vector<fann_connection> connections(fann_get_total_connections(ann));
+    fann_get_connection_array(ann, connections.data());
+    for (std::size_t k = 0; k < connections.size(); ++k) {
+        const TFannNeuron from = FannNeuron(shape, connections[k].from_neuron);
+        const TFannNeuron to = FannNeuron(shape, connections[k].to_neuron);
+        ann->weights[k] = from.Index == shape.Sizes[from.Layer] ? net.GetWT(from.Layer, to.Index)
+                                                                 : net.GetW(from.Layer, from.Index, to.Index);
+    }
+    return ann;
+}
+
+void Step(TNeuralNetwork& net, const std::vector<double>& inputs, const std::vector<double>& target)
+{
+    for (int i = 0; i < static_cast<int>(inputs.size()); ++i)
+        net.SetInput(i, inputs[i]);
+    net.Propagate();
+    net.BackPropagate(target);
+}
+
+void FannStep(struct fann* ann, std::vector<double>& inputs, std::vector<double>& target)
+{
+    fann_train(ann, inputs.data(), target.data());
+}
+
+// Largest relative difference between the weights of both engines.
+double Disagreement(const TShape& shape, const TNeuralNetwork& net, struct fann* ann)
+{
+    std::vector<fann_connection> connections(fann_get_total_connections(ann));
+    fann_get_connection_array(ann, connections.data());
+    double worst = 0;
+    for (const fann_connection& c : connections) {
+        const TFannNeuron from = FannNeuron(shape, c.from_neuron);
+        const TFannNeuron to = FannNeuron(shape, c.to_neuron);
+        const double ours = from.Index == shape.Sizes[from.Layer] ? net.GetWT(from.Layer, to.Index)
+                                                                   : net.GetW(from.Layer, from.Index, to.Index);
+        worst = std::max(worst, std::abs(ours - c.weight) / std::max(std::abs(ours), 1e-3));
+    }
+    return worst;
+}
+
+bool EnginesAgree()
+{
+    bool agree = true;
+    for (const TShape& shape : Shapes) {
+        SetRandSeed(1);
+        TExamples examples = MakeExamples(shape);
+        TNeuralNetwork net = MakeNetwork(shape);
+        struct fann* ann = MakeFann(shape, net);
+        for (int k = 0; k < 5; ++k) {
+            Step(net, examples.Inputs[k], examples.Targets[k]);
+            FannStep(ann, examples.Inputs[k], examples.Targets[k]);
+        }
+        const double difference = Disagreement(shape, net, ann);
+        std::printf("%-12s weights after 5 steps agree with FANN to %s\n", shape.Name,
+                    FloatToStrGeneral(difference, 2).c_str());
+        agree = agree && difference <= 1e-12;
+        fann_destroy(ann);
+    }
+    return agree;
+}
+
+void BenchOurs(benchmark::State& state, const TShape& shape)
+{
+    SetRandSeed(2);
+    TExamples examples = MakeExamples(shape);
+    TNeuralNetwork net = MakeNetwork(shape);
+    int k = 0;
+    for (auto _ : state) {
+        Step(net, examples.Inputs[k], examples.Targets[k]);
+        k = (k + 1) % ExampleCount;
+    }
+    benchmark::DoNotOptimize(net.GetOutput(0));
+}
+
+void BenchFann(benchmark::State& state, const TShape& shape)
+{
+    SetRandSeed(2);
+    TExamples examples = MakeExamples(shape);
+    const TNeuralNetwork net = MakeNetwork(shape);
+    struct fann* ann = MakeFann(shape, net);
+    int k = 0;
+    for (auto _ : state) {
+        FannStep(ann, examples.Inputs[k], examples.Targets[k]);
+        k = (k + 1) % ExampleCount;
+    }
+    fann_destroy(ann);
+}
+
+// Console output as usual, and the time of every run kept for the ratios
+// (the median when repetitions are asked for).
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration || median)
+                Times[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    std::map<std::string, double> Times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!EnginesAgree()) {
+        std::fprintf(stderr, "The engines compute different steps: the comparison is void.\n");
+        return 1;
+    }
+    for (const TShape& shape : Shapes) {
+        benchmark::RegisterBenchmark((std::string("TrainingStep/Korvalis/") + shape.Name).c_str(), BenchOurs, shape);
+        benchmark::RegisterBenchmark((std::string("TrainingStep/FANN/") + shape.Name).c_str(), BenchFann, shape);
+    }
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n%-12s %12s %12s %8s\n", "shape", "Korvalis ns", "FANN ns", "ratio");
+    for (const TShape& shape : Shapes) {
+        const auto ours = reporter.Times.find(std::string("TrainingStep/Korvalis/") + shape.Name);
+        const auto fann = reporter.Times.find(std::string("TrainingStep/FANN/") + shape.Name);
+        if (ours != reporter.Times.end() && fann != reporter.Times.end())
+            std::printf("%-12s %12s %12s %8s\n", shape.Name, IntToStr(std::llround(ours->second)).c_str(),
+                        IntToStr(std::llround(fann->second)).c_str(),
+                        FloatToStrFixed(ours->second / fann->second, 3).c_str());
+    }
+    return 0;
+}
