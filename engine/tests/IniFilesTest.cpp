@@ -473,4 +473,19 @@ TEST(IniFile, ReplacingKeepsThePermissionsOfTheFile)
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
+TEST(IniFile, SavingThroughALinkReplacesTheFileItPointsTo)
+{
+    TTempFolder folder;
+    fs::create_directory(folder.File("projects"));
+    PutFile(folder.File("projects/p.krv"), PreviousFile);
+    fs::create_symlink("projects/p.krv", folder.File("link.krv"));
+    {
+        TIniFile ini(folder.File("link.krv"));
+        ini.WriteInteger("Main", "Version", 2);
+    }
+    EXPECT_TRUE(fs::is_symlink(folder.File("link.krv")));
+    EXPECT_EQ(GetFile(folder.File("projects/p.krv")), "; saved before\r\n[Main]\r\nVersion=2\r\n");
+    EXPECT_EQ(FolderContents(folder.File("projects")), std::vector<std::string>{"p.krv"});
+}
+
 } // namespace
