@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "Errors.h"
+#include "IniFiles.h"
+#include "NeuralINI.h"
+#include "Random.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The "key=value" lines of one section of a file, in file order.
+std::vector<std::string> SectionLines(const std::string& path, const std::string& section)
+{
+    const std::string text = GetFile(path);
+    std::vector<std::string> lines;
+    bool inside = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        start = end + 1;
+        if (line.starts_with('['))
+            inside = line == "[" + section + "]";
+        else if (inside && !line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+void Save(const TNeuralNetworkINI& net, const std::string& path)
+{
+    TIniFile ini(path);
+    net.SaveToIni(ini, "Network");
+}
+
+void Load(TNeuralNetworkINI& net, const std::string& path)
+{
+    TIniFile ini(path);
+    net.LoadFromIni(ini, "Network");
+}
+
+TEST(NeuralNetworkINI, NewNetworkWritesTheDefaults)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("new.krv");
+    Save(TNeuralNetworkINI(), path);
+    const std::vector<std::string> lines = SectionLines(path, "Network");
+    const std::vector<std::string> head{"TeachSpeed=0.1", "Miu=0.9", "Alpha=0.5", "Epoch=0",
+                                        "CountLayers=3", "Layer_0=10", "Layer_1=5", "Layer_2=1"};
+    ASSERT_EQ(lines.size(), head.size() + 55 + 6);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), head);
+    for (std::size_t k = 8; k < lines.size(); ++k)
+        EXPECT_TRUE(lines[k].starts_with(k < 8 + 55 ? "W_" : "WT_")) << lines[k];
+    EXPECT_TRUE(lines[8].starts_with("W_0_0_0="));
+    EXPECT_TRUE(lines[9].starts_with("W_0_0_1="));
+    EXPECT_TRUE(lines.back().starts_with("WT_1_0="));
+}
+
+TEST(NeuralNetworkINI, SmallerNetworkReplacesTheWholeSection)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("shrink.krv");
+    PutFile(path, "[Main]\r\nName=kept\r\n");
+    TNeuralNetworkINI net;
+    Save(net, path);
+    net.SetCountLayers(3);
+    net.SetLayerSize(0, 2);
+    net.SetLayerSize(1, 2);
+    net.SetLayerSize(2, 1);
+    Save(net, path);
+
+    std::vector<std::string> keys;
+    for (const std::string& line : SectionLines(path, "Network"))
+        keys.push_back(line.substr(0, line.find('=')));
+    EXPECT_EQ(keys, (std::vector<std::string>{"TeachSpeed", "Miu", "Alpha", "Epoch", "CountLayers", "Layer_0",
+                                              "Layer_1", "Layer_2", "W_0_0_0", "W_0_0_1", "W_0_1_0", "W_0_1_1",
+                                              "W_1_0_0", "W_1_1_0", "WT_0_0", "WT_0_1", "WT_1_0"}));
+    EXPECT_EQ(SectionLines(path, "Main"), std::vector<std::string>{"Name=kept"});
+}
+
+TEST(NeuralNetworkINI, RoundTripKeepsEverythingButTheMomentumMemory)
+{
+    SetRandSeed(17);
+    TNeuralNetworkINI saved;
+    saved.SetCountLayers(4);
+    const int sizes[] = {3, 7, 4, 2};
+    for (int l = 0; l < 4; ++l)
+        saved.SetLayerSize(l, sizes[l]);
+    for (int l = 0; l < 3; ++l)
+        for (int j = 0; j < sizes[l + 1]; ++j) {
+            for (int i = 0; i < sizes[l]; ++i)
+                saved.SetW(l, i, j, (RandomReal() - 0.5) * std::pow(10.0, Random(9) - 4));
+            saved.SetWT(l, j, RandomReal() * 3 - 1);
+        }
+    saved.SetTeachSpeed(1.0 / 3);
+    saved.Miu = 0.123456789012345678;
+    saved.Alpha = 2.0 / 7;
+    saved.Epoch = 37;
+    // A step leaves non-zero changes behind, which are not stored.
+    saved.Propagate();
+    const double target[] = {0.2, 0.8};
+    saved.BackPropagate(target);
+
+    TTempFolder folder;
+    const std::string path = folder.File("trip.krv");
+    Save(saved, path);
+    TNeuralNetworkINI loaded;
+    Load(loaded, path);
+
+    auto expectClose = [](double actual, double expected) {
+        EXPECT_NEAR(actual, expected, 1e-14 * std::abs(expected));
+    };
+    EXPECT_EQ(loaded.Epoch, 37);
+    expectClose(loaded.TeachSpeed(), saved.TeachSpeed());
+    expectClose(loaded.Miu, saved.Miu);
+    expectClose(loaded.Alpha, saved.Alpha);
+    ASSERT_EQ(loaded.CountLayers(), 4);
+    for (int l = 0; l < 4; ++l)
+        EXPECT_EQ(loaded.GetLayerSize(l), sizes[l]);
+    for (int l = 0; l < 3; ++l)
+        for (int j = 0; j < sizes[l + 1]; ++j) {
+            for (int i = 0; i < sizes[l]; ++i)
+                expectClose(loaded.GetW(l, i, j), saved.GetW(l, i, j));
+            expectClose(loaded.GetWT(l, j), saved.GetWT(l, j));
+        }
+
+    // Changes are 0 after a load: without a learning rate nothing moves.
+    const double w = loaded.GetW(1, 6, 3), t = loaded.GetWT(0, 2);
+    loaded.SetTeachSpeed(0);
+    loaded.Propagate();
+    loaded.BackPropagate(target);
+    EXPECT_EQ(loaded.GetW(1, 6, 3), w);
+    EXPECT_EQ(loaded.GetWT(0, 2), t);
+}
+
+TEST(NeuralNetworkINI, MissingWeightLoadsAsZero)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("missing.krv");
+    Save(TNeuralNetworkINI(), path);
+    std::string text = GetFile(path);
+    const std::size_t at = text.find("W_0_0_0=");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find('\n', at) + 1 - at);
+    PutFile(path, text);
+
+    TNeuralNetworkINI net;
+    Load(net, path);
+    EXPECT_EQ(net.GetW(0, 0, 0), 0.0);
+    EXPECT_NE(net.GetW(0, 0, 1), 0.0);
+}
+
+TEST(NeuralNetworkINI, FailedLoads)
+{
+    const std::string tooBig = "Сеть слишком велика: больше 50000000 нейронов, весов и порогов";
+    struct TCase {
+        const char* Name;
+        const char* File;
+        std::string Message;
+        int CountLayers; // afterwards
+    };
+    const TCase cases[] = {
+        {"no section", "[Main]\r\nTeachSpeed=0.3\r\n", "Range check error", 0},
+        {"no CountLayers", "[Network]\r\nTeachSpeed=0.3\r\nMiu=0.2\r\nAlpha=1\r\n", "Range check error", 0},
+        {"no layers", "[Network]\r\nTeachSpeed=0.3\r\nMiu=0.2\r\nAlpha=1\r\nCountLayers=0\r\n",
+         "Range check error", 0},
+        {"negative size", "[Network]\r\nTeachSpeed=0.3\r\nCountLayers=2\r\nLayer_0=2\r\nLayer_1=-1\r\n",
+         "Range check error", 2},
+        {"huge size", "[Network]\r\nCountLayers=3\r\nLayer_0=2\r\nLayer_1=2000000000\r\nLayer_2=1\r\n", tooBig, 3},
+        {"huge blocks", "[Network]\r\nCountLayers=3\r\nLayer_0=40000\r\nLayer_1=40000\r\nLayer_2=1\r\n", tooBig, 3},
+        {"huge count", "[Network]\r\nCountLayers=2000000000\r\n", "Слишком много слоёв сети: больше 100000", 3},
+    };
+    TTempFolder folder;
+    for (const TCase& c : cases) {
+        const std::string path = folder.File("failed.krv");
+        PutFile(path, c.File);
+        TNeuralNetworkINI net;
+        std::string message;
+        try {
+            Load(net, path);
+        } catch (const EKorvalisError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.Message) << c.Name;
+        EXPECT_EQ(net.CountLayers(), c.CountLayers) << c.Name;
+        if (c.Message != "Range check error") // refused before anything was resized
+            EXPECT_EQ(net.GetLayerSize(0), 10) << c.Name;
+        const bool hasSpeed = std::string(c.File).find("[Network]\r\nTeachSpeed") != std::string::npos;
+        EXPECT_EQ(net.TeachSpeed(), hasSpeed ? 0.3 : 0.0) << c.Name;
+    }
+}
+
+} // namespace
