@@ -192,8 +192,9 @@ TEST(NeuralNetworkINI, FailedLoads)
         }
         EXPECT_EQ(message, c.Message) << c.Name;
         EXPECT_EQ(net.CountLayers(), c.CountLayers) << c.Name;
-        if (c.Message != "Range check error") // refused before anything was resized
+        if (c.Message != "Range check error") { // refused before anything was resized
             EXPECT_EQ(net.GetLayerSize(0), 10) << c.Name;
+        }
         const bool hasSpeed = std::string(c.File).find("[Network]\r\nTeachSpeed") != std::string::npos;
         EXPECT_EQ(net.TeachSpeed(), hasSpeed ? 0.3 : 0.0) << c.Name;
     }
