@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextLineReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 TTextLineReader::TTextLineReader(const std::string& FileName, std::size_t BufferSize)
@@ -46,13 +47,23 @@ bool TTextLineReader::ReadTextLine(std::string_view& Line)
     std::size_t scanned = FStart;
     for (;;) {
         const char* data = FBuffer.data();
-        for (std::size_t p = scanned; p < FEnd; ++p) {
-            const char c = data[p];
-            if (c != '\n' && c != '\r')
-                continue;
+        // The next LF and the next CR are searched for with memchr, each only
+        // when the one found before lies behind: a file of one kind of line
+        // end is not searched to the end of the buffer for the other at
+        // every line.
+        if (FNextLF == Unknown || FNextLF < scanned) {
+            const void* lf = std::memchr(data + scanned, '\n', FEnd - scanned);
+            FNextLF = lf ? static_cast<const char*>(lf) - data : FEnd;
+        }
+        if (FNextCR == Unknown || FNextCR < scanned) {
+            const void* cr = std::memchr(data + scanned, '\r', FEnd - scanned);
+            FNextCR = cr ? static_cast<const char*>(cr) - data : FEnd;
+        }
+        const std::size_t p = std::min(FNextLF, FNextCR);
+        if (p < FEnd) {
             Line = std::string_view(data + FStart, p - FStart);
             FStart = p + 1;
-            if (c == '\r') {
+            if (data[p] == '\r') {
                 if (FStart < FEnd)
                     FStart += data[FStart] == '\n';
                 else
@@ -69,5 +80,6 @@ bool TTextLineReader::ReadTextLine(std::string_view& Line)
             return true;
         }
         scanned = FStart + pending;
+        FNextLF = FNextCR = Unknown;
     }
 }

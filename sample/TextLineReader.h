@@ -35,4 +35,9 @@ private:
     bool FEof = false;
     bool FFailed = false;
     bool FSkipLF = false; // the last line ended with the buffer's last byte, a CR
+    // Positions of the next LF and CR at or after the scan (FEnd: none in the
+    // buffer); valid while not behind the scan.
+    static constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
+    std::size_t FNextLF = Unknown;
+    std::size_t FNextCR = Unknown;
 };

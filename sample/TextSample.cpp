@@ -25,41 +25,45 @@ constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::uint64_t LargestExactMantissa = std::uint64_t(1) << 53;
 
-// Converts the number starting at the digit Line[i]; i moves past it.
-double ReadNumber(std::string_view Line, std::size_t& i)
+bool IsDigit(unsigned char c)
 {
-    const std::size_t start = i;
-    const std::size_t size = Line.size();
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// Converts the number that starts at the digit *P, up to End; P moves past it.
+double ReadNumber(const unsigned char*& P, const unsigned char* End)
+{
+    const unsigned char* start = P;
+    const unsigned char* p = P;
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; i < size && IsNumberChar(Line[i]); ++i) {
-        const char c = Line[i];
-        if (IsDigitChar(c)) {
-            mantissa = mantissa * 10 + (c - '0');
-            ++digits;
-            decimals += point;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            Fail(); // a decimal comma or a second point
-        }
+    for (; p < End && IsDigit(*p); ++p)
+        mantissa = mantissa * 10 + (*p - '0');
+    std::ptrdiff_t decimals = 0;
+    const bool point = p < End && *p == '.';
+    if (point) {
+        const unsigned char* fraction = ++p;
+        for (; p < End && IsDigit(*p); ++p)
+            mantissa = mantissa * 10 + (*p - '0');
+        decimals = p - fraction;
     }
+    if (p < End && (*p == '.' || *p == ','))
+        Fail(); // a second point or a decimal comma
+    const std::ptrdiff_t digits = p - start - point;
     bool exponent = false;
-    if (i + 1 < size && (Line[i] == 'e' || Line[i] == 'E') && IsDigitChar(Line[i - 1])) {
-        std::size_t j = i + 1;
-        if (Line[j] == '+' || Line[j] == '-')
-            ++j;
-        if (j < size && IsDigitChar(Line[j])) {
-            while (j < size && IsDigitChar(Line[j]))
-                ++j;
-            if (j < size && IsNumberChar(Line[j]))
+    if (p + 1 < End && (*p == 'e' || *p == 'E') && IsDigit(p[-1])) {
+        const unsigned char* e = p + 1;
+        if (*e == '+' || *e == '-')
+            ++e;
+        if (e < End && IsDigit(*e)) {
+            while (e < End && IsDigit(*e))
+                ++e;
+            if (e < End && IsNumberChar(*e))
                 Fail(); // "1e5.2" is no number
             exponent = true;
-            i = j;
+            p = e;
         }
     }
+    P = p;
     if (!exponent && digits <= 19) {
         if (decimals == 0)
             return static_cast<double>(mantissa);
@@ -67,8 +71,10 @@ double ReadNumber(std::string_view Line, std::size_t& i)
             return static_cast<double>(mantissa) / ExactPowersOfTen[decimals];
     }
     double value = 0;
-    const auto result = fast_float::from_chars(Line.data() + start, Line.data() + i, value);
-    if (result.ec != std::errc() || result.ptr != Line.data() + i || std::isinf(value))
+    const auto first = reinterpret_cast<const char*>(start);
+    const auto last = reinterpret_cast<const char*>(p);
+    const auto result = fast_float::from_chars(first, last, value);
+    if (result.ec != std::errc() || result.ptr != last || std::isinf(value))
         Fail();
     return value;
 }
@@ -94,16 +100,16 @@ std::vector<std::string> CutNames(std::string_view Header)
 
 bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
+    const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
+    const auto end = begin + Line.size();
     std::int64_t count = 0;
-    std::size_t i = 0;
-    const std::size_t size = Line.size();
-    while (i < size) {
-        if (!IsDigitChar(Line[i])) {
-            ++i;
+    for (const unsigned char* p = begin; p < end;) {
+        if (!IsDigit(*p)) {
+            ++p;
             continue;
         }
-        const bool negative = i > 0 && Line[i - 1] == '-' && (i == 1 || !IsNumberChar(Line[i - 2]));
-        const double value = ReadNumber(Line, i);
+        const bool negative = p > begin && p[-1] == '-' && (p - 1 == begin || !IsNumberChar(p[-2]));
+        const double value = ReadNumber(p, end);
         if (count < FieldCount)
             Buffer[count] = negative ? -value : value;
         ++count;

@@ -4,7 +4,6 @@
 #include "FieldInfo.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 // Collects the values of a sample record by record while a reader streams
@@ -41,9 +40,23 @@ public:
 private:
     void StartBlocks();
 
-    struct TBlock {
-        std::unique_ptr<double[]> Data;
-        std::int64_t Size;
+    // Block memory, returned to the system when released.
+    class TBlock {
+    public:
+        explicit TBlock(std::int64_t Capacity);
+        ~TBlock() { Release(); }
+        TBlock(TBlock&& Other) noexcept;
+        TBlock(const TBlock&) = delete;
+        TBlock& operator=(const TBlock&) = delete;
+        TBlock& operator=(TBlock&&) = delete;
+
+        double* Data() const { return FData; }
+        void Release();
+
+        std::int64_t Size = 0; // values filled
+    private:
+        double* FData;
+        std::size_t FBytes;
     };
 
     std::int32_t FFieldCount;

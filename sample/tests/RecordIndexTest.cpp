@@ -26,8 +26,8 @@ std::vector<std::int32_t> ListIndex(std::int32_t Count)
 
 TEST(BuildRecordIndex, DrawsThePermutationOfTheListAlgorithm)
 {
-    // Sizes around the 64-record words of the order-statistic structure.
-    for (std::int32_t count : {0, 1, 2, 63, 64, 65, 127, 128, 1000, 4099}) {
+    // Sizes around the words (64 records) and blocks (512) of the order-statistic structure.
+    for (std::int32_t count : {0, 1, 2, 63, 64, 65, 511, 512, 513, 4099}) {
         SCOPED_TRACE(count);
         SetRandSeed(12345u + count);
         const std::vector<std::int32_t> expected = ListIndex(count);
