@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OpenSample.h"
+
+#include "CsvSample.h"
+#include "Errors.h"
+#include "FloatFaults.h"
+#include "RecordIndex.h"
+#include "TableSample.h"
+#include "TextSample.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+std::string UpperExtension(const std::string& FileName)
+{
+    std::string extension = std::filesystem::path(FileName).extension().string();
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return extension;
+}
+
+} // namespace
+
+void SetFieldDefaults(TSample& Sample)
+{
+    const std::int32_t count = Sample.FRecordCount;
+    const TFloatFaultScope faults;
+    for (std::int32_t i = 0; i < Sample.FFieldCount; ++i) {
+        TFieldInfo& field = Sample.FFields[i];
+        const std::vector<double>& values = field.Values;
+        field.NeuronIndex = i;
+        field.FieldType = ftInput;
+        field.NormType = ntLinear;
+        field.Alpha = 1.0;
+        field.DataMax = field.Max = values[0];
+        field.DataMin = field.Min = values[0];
+        double mid = values[0] / count;
+        for (std::int32_t r = 1; r < count; ++r) {
+            const double v = values[r];
+            mid += v / count;
+            if (v > field.DataMax)
+                field.DataMax = field.Max = v;
+            if (v < field.DataMin)
+                field.DataMin = field.Min = v;
+        }
+        field.Mid = mid;
+        double squares = 0;
+        for (const double v : values)
+            squares += (v - mid) * (v - mid);
+        field.Disp = count >= 2 ? std::sqrt(squares / (count - 1)) : 0;
+    }
+    // Values near the limits of a double overflow the sum of squares.
+    faults.Check();
+}
+
+bool OpenSample(TSample& Sample, const std::string& FileName, bool PageChanged, TSampleProgress& Progress,
+    const TProjectLoader& LoadProject)
+{
+    if (FileName.empty())
+        RaiseError(MsgNoSampleFileName);
+    if (!PageChanged)
+        return false;
+    Sample.FIndexPos = 0;
+    Progress.ShowStatus(MsgStatusOpening);
+    Progress.ProcessMessages();
+
+    const std::string extension = UpperExtension(FileName);
+    if (extension == ".KRV") {
+        if (!LoadProject)
+            RaiseError("Проект " + FileName + " здесь не открывается");
+        LoadProject(FileName);
+        return false;
+    }
+    TSample read;
+    if (extension == ".TXT")
+        ReadTextSample(read, FileName);
+    else if (extension == ".CSV")
+        ReadCsvSample(read, FileName);
+    else if (extension == ".DBF" || extension == ".DB")
+        ReadTableSample(read, FileName, Progress);
+    else
+        RaiseError("Неизвестный тип файла выборки: " + FileName + ". Открываются файлы .txt, .csv, .dbf, .db и .krv");
+    if (read.FRecordCount == 0)
+        RaiseError("В выборке " + FileName + " нет ни одной записи");
+    SetFieldDefaults(read);
+
+    Sample.FTableFields = std::move(read.FTableFields);
+    Sample.FFields = std::move(read.FFields);
+    Sample.FFieldCount = read.FFieldCount;
+    Sample.FRecordCount = read.FRecordCount;
+    Sample.FLearnSampleFileName = FileName;
+
+    Progress.ShowStatus(MsgStatusIndexing);
+    Progress.ProcessMessages();
+    BuildRecordIndex(Sample);
+    Progress.ShowStatus("");
+    Sample.FIndexPos = 0;
+    return true;
+}

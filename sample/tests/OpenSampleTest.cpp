@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OpenSample.h"
+
+#include "Errors.h"
+#include "Random.h"
+#include "TableFixtures.h"
+#include "TempFile.h"
+
+#include <gtest/gtest.h>
+// pxlib's header does not declare C linkage itself.
+extern "C" {
+#include <paradox.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// Records what the opening shows and when it lets messages be processed.
+class TRecordingProgress : public TSampleProgress {
+public:
+    std::vector<std::string> Calls;
+    void ShowStatus(const std::string& Text) override { Calls.push_back("status " + Text); }
+    void ProcessMessages() override { Calls.push_back("messages"); }
+};
+
+std::string ErrorOf(const std::function<void()>& Action)
+{
+    try {
+        Action();
+    } catch (const EKorvalisError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(OpenSample, GivesEveryFieldItsDefaultsAndStatistics)
+{
+    const std::string name = WriteTempFile("two.txt", "a b c\n1 5 -2\n3 5 7.5\n");
+    TSample sample;
+    TRecordingProgress progress;
+    SetRandSeed(1);
+    ASSERT_TRUE(OpenSample(sample, name, true, progress));
+
+    EXPECT_EQ(sample.FLearnSampleFileName, name);
+    ASSERT_EQ(sample.FFieldCount, 3);
+    ASSERT_EQ(sample.FRecordCount, 2);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        const TFieldInfo& f = sample.FFields[i];
+        EXPECT_EQ(f.FieldType, ftInput);
+        EXPECT_EQ(f.NormType, ntLinear);
+        EXPECT_EQ(f.NeuronIndex, i);
+        EXPECT_EQ(f.Alpha, 1.0);
+        EXPECT_EQ(f.Min, f.DataMin);
+        EXPECT_EQ(f.Max, f.DataMax);
+    }
+    const TFieldInfo& a = sample.FFields[0];
+    EXPECT_EQ(a.Mid, 2);
+    EXPECT_EQ(a.Disp, std::sqrt(2.0));
+    EXPECT_EQ(a.DataMin, 1);
+    EXPECT_EQ(a.DataMax, 3);
+    EXPECT_EQ(sample.FFields[1].Disp, 0); // a constant field
+    EXPECT_EQ(sample.FFields[2].DataMin, -2);
+    EXPECT_EQ(sample.FFields[2].DataMax, 7.5);
+    EXPECT_EQ(sample.FFields[2].Mid, -2.0 / 2 + 7.5 / 2);
+
+    std::vector<std::int32_t> sorted = sample.FIndex;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(sample.FIndexPos, 0);
+    EXPECT_EQ(progress.Calls, (std::vector<std::string>{"status Открывается таблица данных", "messages",
+                                  "status Индексация данных", "messages", "status "}));
+}
+
+TEST(OpenSample, OneRecordHasNoDeviation)
+{
+    TSample sample;
+    TSampleProgress progress;
+    OpenSample(sample, WriteTempFile("one.csv", "x,y\n4,-1\n"), true, progress);
+    ASSERT_EQ(sample.FRecordCount, 1);
+    for (const TFieldInfo& f : sample.FFields)
+        EXPECT_EQ(f.Disp, 0);
+    EXPECT_EQ(sample.FFields[0].Mid, 4);
+    EXPECT_EQ(sample.FIndex, std::vector<std::int32_t>{0});
+}
+
+TEST(OpenSample, TheMeanIsTheRunningSumOfValuesOverTheCount)
+{
+    // 0.1/3 + 0.2/3 + 0.3/3 differs in its last bit from (0.1 + 0.2 + 0.3) / 3.
+    TSample sample;
+    TSampleProgress progress;
+    OpenSample(sample, WriteTempFile("mean.txt", "x\n0.1\n0.2\n0.3\n"), true, progress);
+    EXPECT_EQ(sample.FFields[0].Mid, 0.1 / 3 + 0.2 / 3 + 0.3 / 3);
+}
+
+TEST(OpenSample, AgainDrawsANewIndexForTheSameStatistics)
+{
+    std::string bytes = "x y\n";
+    for (int i = 0; i < 50; ++i)
+        bytes += std::to_string(i) + " " + std::to_string(i % 7) + "\n";
+    const std::string name = WriteTempFile("fifty.txt", bytes);
+    TSample first, second;
+    TSampleProgress progress;
+    SetRandSeed(7);
+    OpenSample(first, name, true, progress);
+    OpenSample(second, name, true, progress);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_EQ(first.FFields[j].Mid, second.FFields[j].Mid);
+        EXPECT_EQ(first.FFields[j].Disp, second.FFields[j].Disp);
+    }
+    EXPECT_NE(first.FIndex, second.FIndex);
+}
+
+TEST(OpenSample, ReadsTablesByTheirExtensionInAnyLetterCase)
+{
+    const std::string dbf = WriteShapelibDbf("stats.dbf", "", {{"NAME", 'C', 4, 0}, {"X", 'N', 5, 0}}, {{"a", "1"}, {"b", "3"}});
+    const std::string upper = dbf.substr(0, dbf.size() - 3) + "DBF";
+    std::filesystem::rename(dbf, upper);
+    const std::string tables[] = {
+        upper,
+        WriteParadox("stats.db", {{"Name", pxfAlpha, 10}, {"X", pxfLong, 4}}, {{"a", "1"}, {"b", "3"}}),
+    };
+    for (const std::string& name : tables) {
+        SCOPED_TRACE(name);
+        TSample sample;
+        TSampleProgress progress;
+        ASSERT_TRUE(OpenSample(sample, name, true, progress));
+        ASSERT_EQ(sample.FFieldCount, 1);
+        EXPECT_EQ(sample.FTableFields, std::vector<std::int32_t>{1});
+        EXPECT_EQ(sample.FFields[0].TableFieldIndex, 1);
+        EXPECT_EQ(sample.FFields[0].Mid, 2);
+        EXPECT_EQ(sample.FFields[0].Disp, std::sqrt(2.0));
+        EXPECT_EQ(sample.FIndex.size(), 2u);
+    }
+}
+
+TEST(OpenSample, DoesNothingWhenThePageHasNotChanged)
+{
+    TSample sample;
+    TRecordingProgress progress;
+    sample.FIndexPos = 5;
+    EXPECT_FALSE(OpenSample(sample, WriteTempFile("kept.txt", "x\n1\n"), false, progress));
+    EXPECT_EQ(sample.FFieldCount, 0);
+    EXPECT_EQ(sample.FIndexPos, 5);
+    EXPECT_TRUE(progress.Calls.empty());
+}
+
+TEST(OpenSample, HandsProjectFilesToTheLoaderInAnyLetterCase)
+{
+    for (const char* name : {"project.krv", "PROJECT.KRV", "Project.Krv"}) {
+        TSample sample;
+        TSampleProgress progress;
+        std::string loaded;
+        EXPECT_FALSE(OpenSample(sample, name, true, progress, [&](const std::string& FileName) { loaded = FileName; }));
+        EXPECT_EQ(loaded, name);
+    }
+}
+
+TEST(OpenSample, FailsAndLeavesTheOpenSampleAlone)
+{
+    const std::string missingRecords = WriteTempFile("empty.txt", "x y\nno numbers here\n");
+    const std::string badText = WriteTempFile("bad.txt", "x\n1,5\n");
+    const struct {
+        const char* What;
+        std::string FileName;
+        bool PageChanged;
+        std::string Message;
+    } cases[] = {
+        {"empty name, page unchanged", "", false, "Не указано имя файла БД"},
+        {"empty name", "", true, "Не указано имя файла БД"},
+        {"text reader error", badText, true, "Ошибка во входном файле"},
+        {"no records", missingRecords, true, "В выборке " + missingRecords + " нет ни одной записи"},
+        {"unknown extension", "data.xls", true, "Неизвестный тип файла выборки: data.xls. Открываются файлы .txt, .csv, .dbf, .db и .krv"},
+        {"no extension", "data", true, "Неизвестный тип файла выборки: data. Открываются файлы .txt, .csv, .dbf, .db и .krv"},
+        {"project without a loader", "old.krv", true, "Проект old.krv здесь не открывается"},
+    };
+    TSample sample;
+    TSampleProgress progress;
+    const std::string good = WriteTempFile("good.txt", "g\n1\n2\n");
+    OpenSample(sample, good, true, progress);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        sample.FIndexPos = 1;
+        EXPECT_EQ(ErrorOf([&] { OpenSample(sample, c.FileName, c.PageChanged, progress); }), c.Message);
+        EXPECT_EQ(sample.FLearnSampleFileName, good);
+        ASSERT_EQ(sample.FFieldCount, 1);
+        EXPECT_EQ(sample.FFields[0].Name, "g");
+        EXPECT_EQ(sample.FFields[0].Mid, 1.5);
+        EXPECT_EQ(sample.FIndex.size(), 2u);
+    }
+}
+
+TEST(OpenSample, RaisesOverflowOfTheStatistics)
+{
+    TSample sample;
+    TSampleProgress progress;
+    EXPECT_EQ(ErrorOf([&] { OpenSample(sample, WriteTempFile("huge.txt", "x\n1e308\n1e300\n"), true, progress); }),
+        "Floating point overflow");
+    EXPECT_EQ(sample.FFieldCount, 0);
+}
+
+} // namespace
