@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Arguments.h"
+#include "Sample.h"
+
+#include <ostream>
+#include <string>
+
+// The record count, then one tab-separated line per field: name, smallest and
+// largest value, mean and standard deviation, in the shortest number form.
+std::string FormatInspectText(const TSample& Sample);
+
+// The same as one JSON object:
+// {"records": N, "fields": [{"name", "min", "max", "mean", "sd"}, ...]}.
+std::string FormatInspectJson(const TSample& Sample);
+
+// korvalis inspect FILE [--json]: opens FILE exactly as the wizard's sample
+// page does and writes what it read.
+int RunInspect(const TArguments& Arguments, std::ostream& Out);

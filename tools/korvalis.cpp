@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// korvalis: the wizard's work from the command line.
+#include "Commands.h"
+
+#include <iostream>
+
+int main(int argc, char* argv[])
+{
+    return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

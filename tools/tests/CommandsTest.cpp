@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Commands.h"
+#include "Inspect.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TSample TwoFieldSample()
+{
+    TSample sample;
+    sample.FRecordCount = 2;
+    sample.FFieldCount = 2;
+    sample.FFields.resize(2);
+    sample.FFields[0].Name = "Длина";
+    sample.FFields[0].DataMin = 1;
+    sample.FFields[0].DataMax = 3;
+    sample.FFields[0].Mid = 2;
+    sample.FFields[0].Disp = std::sqrt(2.0);
+    sample.FFields[1].Name = "y";
+    sample.FFields[1].DataMin = -0.5;
+    sample.FFields[1].DataMax = 1e20;
+    sample.FFields[1].Mid = 0.1;
+    sample.FFields[1].Disp = 0;
+    return sample;
+}
+
+TEST(Inspect, WritesTheStatisticsInTheShortestForm)
+{
+    EXPECT_EQ(FormatInspectText(TwoFieldSample()),
+        "records: 2\n"
+        "field\tmin\tmax\tmean\tsd\n"
+        "Длина\t1\t3\t2\t1.4142135623731\n"
+        "y\t-0.5\t1E20\t0.1\t0\n");
+}
+
+TEST(Inspect, WritesOneJsonObjectWithTheKeysInReadingOrder)
+{
+    const std::string text = FormatInspectJson(TwoFieldSample());
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(json["records"], 2);
+    ASSERT_EQ(json["fields"].size(), 2u);
+    const auto& first = json["fields"][0];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : first.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"name", "min", "max", "mean", "sd"}));
+    EXPECT_EQ(first["name"], "Длина");
+    EXPECT_EQ(first["sd"].get<double>(), std::sqrt(2.0)); // exact, not the shortest form
+    EXPECT_EQ(json["fields"][1]["max"].get<double>(), 1e20);
+}
+
+struct TRun {
+    int Status;
+    std::string Out, Err;
+};
+
+std::string ReadAll(const std::filesystem::path& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the built tool as a user would.
+TRun RunTool(const std::string& Arguments)
+{
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("korvalis-tools-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string command = std::string("'") + KORVALIS_EXECUTABLE + "' " + Arguments + " >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(folder / "out"), ReadAll(folder / "err")};
+    std::filesystem::remove_all(folder);
+    return run;
+}
+
+class InspectTool : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        FFolder = std::filesystem::path(testing::TempDir()) / ("korvalis-inspect-" + std::to_string(getpid()));
+        std::filesystem::create_directories(FFolder);
+    }
+    void TearDown() override { std::filesystem::remove_all(FFolder); }
+    std::string Write(const std::string& Name, const std::string& Bytes)
+    {
+        std::ofstream(FFolder / Name, std::ios::binary) << Bytes;
+        return "'" + (FFolder / Name).string() + "'";
+    }
+    std::filesystem::path FFolder;
+};
+
+TEST_F(InspectTool, OpensASampleAsTheWizardDoes)
+{
+    const std::string csv = Write("a.csv", "x;y\n1;0,5\n3;0,5\n");
+    const TRun text = RunTool("inspect " + csv);
+    EXPECT_EQ(text.Status, 0);
+    EXPECT_EQ(text.Out, "records: 2\nfield\tmin\tmax\tmean\tsd\nx\t1\t3\t2\t1.4142135623731\ny\t0.5\t0.5\t0.5\t0\n");
+    EXPECT_EQ(text.Err, "");
+
+    const TRun json = RunTool("inspect --json " + Write("b.txt", "x y\r\n-1 2\r\n"));
+    EXPECT_EQ(json.Status, 0);
+    const auto parsed = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(parsed["records"], 1);
+    EXPECT_EQ(parsed["fields"][0]["min"], -1.0);
+}
+
+TEST_F(InspectTool, ReportsFailuresOnStandardError)
+{
+    const TRun bad = RunTool("inspect " + Write("bad.txt", "x\n1,5\n"));
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(bad.Err, "Ошибка во входном файле\n");
+
+    const TRun usage = RunTool("inspect");
+    EXPECT_EQ(usage.Status, 2);
+    EXPECT_EQ(usage.Err, "Usage: korvalis inspect FILE [--json]\n");
+}
+
+TEST(CommandLine, RejectsWhatNoCommandTakes)
+{
+    const std::vector<std::vector<std::string>> wrong = {
+        {}, {"frobnicate"}, {"inspect"}, {"inspect", "a.txt", "b.txt"}, {"inspect", "a.txt", "--jsn"}};
+    for (const auto& words : wrong) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCommandLine(words, out, err), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str(), "");
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"--help"}, out, err), 0);
+    EXPECT_NE(out.str().find("inspect FILE [--json]"), std::string::npos);
+}
+
+TEST(CommandLine, TakesWordsAfterADoubleDashAsArguments)
+{
+    const TArguments arguments = ParseArguments({"--json", "--", "--odd name.csv"});
+    EXPECT_TRUE(arguments.Has("json"));
+    EXPECT_EQ(arguments.Positional, std::vector<std::string>{"--odd name.csv"});
+}
+
+} // namespace
