@@ -12,9 +12,10 @@ double SigmoidDerivative(double Y, double Alpha);
 
 // The largest shape a network accepts. Sizes come from project files and
 // typed fields, so a hand-edited "2000000000" must fail with a message instead
-// of exhausting memory: a network holds at most MaxNetworkValues numbers of
-// each kind (neuron outputs plus weights plus thresholds, about 16 bytes apiece
-// with the changes kept for momentum) and at most MaxCountLayers layers.
+// of exhausting memory: a network holds at most MaxNetworkValues neuron
+// outputs, weights and thresholds together (at most about 800 MB, since each
+// weight and threshold keeps its last change for the momentum term) and at
+// most MaxCountLayers layers.
 inline constexpr std::int64_t MaxNetworkValues = 50'000'000;
 inline constexpr std::int32_t MaxCountLayers = 100'000;
 
@@ -49,8 +50,8 @@ public:
     double GetOutput(std::int32_t Index) const;
 
     // One training step on the example last propagated. Target holds at least
-    // one value per output neuron. The outputs keep showing the state before
-    // the step.
+    // one value per output neuron (a range error otherwise). The outputs keep
+    // showing the state before the step.
     void BackPropagate(std::span<const double> Target);
 
     // No index checks: callers loop over GetLayerSize.
