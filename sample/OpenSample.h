@@ -23,7 +23,8 @@ using TProjectLoader = std::function<void(const std::string& FileName)>;
 // Fails with MsgNoSampleFileName for an empty name (even when PageChanged is
 // not set), with the readers' messages, for a sample without records, for an
 // extension without a reader, and for a project file when no loader is given.
-// Sample is left as it was on every failure, except that FIndexPos is 0.
+// Sample is left as it was on every failure, except that FIndexPos is 0 once
+// the opening has begun (after the two checks of the name and the flag).
 bool OpenSample(TSample& Sample, const std::string& FileName, bool PageChanged, TSampleProgress& Progress,
     const TProjectLoader& LoadProject = {});
 
