@@ -147,9 +147,7 @@ struct TFixture {
     ~TFixture() { fs::remove_all(Folder); }
 };
 
-// 400,000 records: 56 MB of dBase text, 33 MB of Paradox blocks (pxlib 0.6.8
-// reads block numbers as signed 16-bit values, which caps its tables of
-// 2 KB blocks at 64 MB).
+// 400,000 records: 56 MB of dBase text, 33 MB of Paradox blocks.
 const TFixture& Fixture()
 {
     static const TFixture fixture(400000);
