@@ -11,7 +11,7 @@
 void TWizardModel::tsNetConfigShow()
 {
     if (edtAlpha.Text.empty())
-        edtAlpha.Text = "1";
+        edtAlpha.Text = std::string(1, '1'); // (a plain literal trips a false -Wrestrict of GCC 12)
     edtAlphaExit();
     SetHideLayerCount(FNetwork.CountLayers() - 2);
     const std::int32_t count = seHideLayerCount.Value();

@@ -2,7 +2,7 @@
 // Page 0: the name of the sample file, and opening it.
 #include "WizardModel.h"
 
-#include "Errors.h"
+#include "OpenSample.h"
 
 void TWizardModel::SetLearnSampleFileName(const std::string& Text)
 {
@@ -12,19 +12,48 @@ void TWizardModel::SetLearnSampleFileName(const std::string& Text)
     FPageChanged = true;
 }
 
+void TWizardModel::LearnSampleFileChosen(const std::string& FileName)
+{
+    SetLearnSampleFileName(FileName);
+    FPageChanged = true;
+}
+
 void TWizardModel::tsLearnSampleEnter()
 {
     FPageChanged = false;
 }
 
+namespace {
+
+// Opening a long sample shows its steps in the status line, painted at once.
+class TStatusProgress : public TSampleProgress {
+public:
+    explicit TStatusProgress(TWizardModel& Model) : FModel(Model) {}
+
+    void ShowStatus(const std::string& Text) override
+    {
+        FModel.sbStatus = Text;
+        if (FModel.Listener)
+            FModel.Listener->ShowStatus(Text);
+    }
+
+    void ProcessMessages() override
+    {
+        if (FModel.Listener)
+            FModel.Listener->ProcessMessages();
+    }
+
+private:
+    TWizardModel& FModel;
+};
+
+} // namespace
+
 void TWizardModel::OpenSample()
 {
     // The name is checked even when nothing changed, so that Next never
     // leaves page 0 without a sample named.
-    if (edtLearnSampleFileName.Text.empty())
-        RaiseError("Не указано имя файла БД");
-    if (!FPageChanged)
-        return;
-    // OPEN_SAMPLE_CALL
-    lbAvailableFields.ItemIndex = -1;
+    TStatusProgress progress(*this);
+    if (::OpenSample(FSample, edtLearnSampleFileName.Text, FPageChanged, progress))
+        lbAvailableFields.ItemIndex = -1; // the list was refilled
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 // The wizard's pages, in order; the value of FState and FActivePage.
-enum TWizardPage : std::int32_t {
+enum TWizardPageIndex : std::int32_t {
     tsLearnSample = 0,
     tsEntryConfig = 1,
     tsNetConfig = 2,
@@ -144,6 +144,8 @@ public:
     // --- Page 0 --------------------------------------------------------------
     // Any change of the file-name text.
     void SetLearnSampleFileName(const std::string& Text);
+    // A file was chosen with "Обзор".
+    void LearnSampleFileChosen(const std::string& FileName);
     // The keyboard focus entered page 0 from outside it.
     void tsLearnSampleEnter();
     void OpenSample();

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Application.h"
+
+#include "Modal.h"
+
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(Title());
+    // A narrow face, close to the widths the page layouts were drawn for; the
+    // same on every machine, so the fixed layouts never clip.
+    QFont face(QStringLiteral("DejaVu Sans"), 8);
+    face.setStretch(QFont::Condensed);
+    setFont(face);
+}
+
+QString TApplication::Title()
+{
+    return QStringLiteral("Korvalis Emulator");
+}
+
+bool TApplication::LoadQtTranslation()
+{
+    auto* translator = new QTranslator(this);
+    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return installTranslator(translator);
+}
+
+bool TApplication::notify(QObject* Receiver, QEvent* Event)
+{
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return true;
+    }
+}
+
+QString ErrorBoxText(const QString& Message)
+{
+    if (!Message.isEmpty() && Message.back().unicode() > u'.')
+        return Message + u'.';
+    return Message;
+}
+
+void ShowException(std::exception_ptr Error)
+{
+    QString message;
+    try {
+        std::rethrow_exception(Error);
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    TModal::Current().MessageBox(QApplication::activeWindow(), TApplication::Title(), ErrorBoxText(message),
+                                 QMessageBox::Critical, QMessageBox::Ok);
+}
+
+void ShowPlainMessage(const std::string& Message)
+{
+    QString text = QString::fromUtf8(Message);
+    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    TModal::Current().MessageBox(QApplication::activeWindow(), TApplication::Title(), text, QMessageBox::NoIcon,
+                                 QMessageBox::Ok);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <string>
+
+// The application object of the wizard. An exception that escapes an event
+// handler ends that handler and is shown in the error box; the program goes
+// on with whatever state the handler had reached.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+
+    // Shown on the task bar and as the caption of the program's boxes.
+    static QString Title();
+
+    // Makes Qt's own dialogs and buttons speak Russian, whatever the user's
+    // language. Returns whether the translation was found.
+    bool LoadQtTranslation();
+
+    bool notify(QObject* Receiver, QEvent* Event) override;
+};
+
+// The text of the error box: a full stop is appended when the message's last
+// character comes after the full stop in the character table.
+QString ErrorBoxText(const QString& Message);
+
+// The application's error box: the message with the error icon, captioned
+// with the application's title.
+void ShowException(std::exception_ptr Error);
+
+// The plain message box: the application's title, the text and one OK button,
+// no icon. A line feed followed by a carriage return breaks the line.
+void ShowPlainMessage(const std::string& Message);

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Page 4: the configuration report.
+#include "Pages.h"
+#include "WizardPage.h"
+#include "fmWizard.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace {
+
+class TPageInfo : public TWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(TPageInfo)
+
+public:
+    explicit TPageInfo(TfrmWizard& Form) : TWizardPage(Form, "tsInfo", 65)
+    {
+        mReport = Named(new QPlainTextEdit(this), "mReport", 65, tr("Иныормация о конфигурации нейросистемы"));
+        mReport->setReadOnly(true);
+        mReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+        mReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        mReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        mReport->setBackgroundRole(QPalette::Window);
+        mReport->viewport()->setBackgroundRole(QPalette::Window);
+        mReport->setGeometry(0, 0, TfrmWizard::PageWidth, TfrmWizard::PageHeight);
+    }
+
+    void ShowModel() override
+    {
+        QStringList lines;
+        for (const std::string& line : FModel.mReport)
+            lines.append(QString::fromStdString(line));
+        const QString text = lines.join(u'\n');
+        if (mReport->toPlainText() == text)
+            return;
+        mReport->setPlainText(text);
+        // The view shows the top of the report.
+        mReport->moveCursor(QTextCursor::Start);
+    }
+
+private:
+    QPlainTextEdit* mReport;
+};
+
+} // namespace
+
+TWizardPage* CreatePageInfo(TfrmWizard& Form)
+{
+    return new TPageInfo(Form);
+}

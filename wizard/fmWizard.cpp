@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fmWizard.h"
+
+#include "Application.h"
+#include "Pages.h"
+#include "WizardPage.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int PanelHeight = 43;
+constexpr int StatusHeight = TfrmWizard::ClientHeight - TfrmWizard::PageHeight - PanelHeight;
+
+} // namespace
+
+TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("frmWizard"));
+    setWindowTitle(tr("Korvalis"));
+    // A fixed frame with the system menu and the minimise box only.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    Bevel3 = Named(new QFrame(this), "Bevel3");
+    Bevel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel3->setGeometry(4, 8, 150 + 4, 300 + 4);
+    imgImage = Named(new QLabel(Bevel3), "imgImage");
+    imgImage->setGeometry(2, 2, 150, 300);
+
+    pcHost = Named(new QStackedWidget(this), "pcHost");
+    pcHost->setGeometry(ClientWidth - PageWidth, 0, PageWidth, PageHeight);
+    FPages = {CreatePageLearnSample(*this), CreatePageEntryConfig(*this), CreatePageNetConfig(*this),
+              CreatePageLearnConfig(*this), CreatePageInfo(*this),        CreatePageLearn(*this),
+              CreatePagePredict(*this)};
+    for (TWizardPage* page : FPages)
+        pcHost->addWidget(page);
+
+    Panel1 = Named(new QFrame(this), "Panel1");
+    Panel1->setGeometry(0, PageHeight, ClientWidth, PanelHeight);
+    Bevel2 = Named(new QFrame(Panel1), "Bevel2");
+    Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel2->setGeometry(0, 0, ClientWidth, 2);
+    btnAbout = Named(new QPushButton(tr("О программе..."), Panel1), "btnAbout");
+    btnAbout->setGeometry(8, 10, 100, 25);
+    btnPrev = Named(new QPushButton(tr("<< Назад"), Panel1), "btnPrev", 0, tr("Переход к предыдущему этапу"));
+    btnPrev->setGeometry(315, 10, 75, 25);
+    btnNext = Named(new QPushButton(tr("Далее >>"), Panel1), "btnNext", 0, tr("Переход к следующему этапу"));
+    btnNext->setGeometry(395, 10, 75, 25);
+    btnQuit = Named(new QPushButton(tr("Отмена"), Panel1), "btnQuit", 0, tr("Завершение работы с системой"));
+    btnQuit->setGeometry(484, 10, 75, 25);
+
+    sbStatus = Named(new QStatusBar(this), "sbStatus");
+    sbStatus->setSizeGripEnabled(false);
+    sbStatus->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
+
+    connect(btnNext, &QPushButton::clicked, this, &TfrmWizard::btnNextClick);
+    connect(btnPrev, &QPushButton::clicked, this, &TfrmWizard::btnPrevClick);
+    connect(btnQuit, &QPushButton::clicked, this, &TfrmWizard::btnQuitClick);
+    connect(btnAbout, &QPushButton::clicked, this, &TfrmWizard::btnAboutClick);
+    connect(qApp, &QApplication::focusChanged, this, &TfrmWizard::LearnSampleFocusChanged);
+
+    FModel.Listener = this;
+    FormCreate();
+
+    if (const QScreen* where = screen())
+        move(where->availableGeometry().center() - rect().center());
+}
+
+TfrmWizard::~TfrmWizard()
+{
+    FModel.Listener = nullptr;
+}
+
+void TfrmWizard::FormCreate()
+{
+    Run([this] { FModel.RefreshPage(); });
+}
+
+void TfrmWizard::ShowModel()
+{
+    for (TWizardPage* page : FPages)
+        page->ShowModel();
+    btnPrev->setEnabled(FModel.btnPrev.Enabled);
+    btnNext->setEnabled(FModel.btnNext.Enabled);
+    btnQuit->setEnabled(FModel.btnQuit.Enabled);
+    const QString status = QString::fromStdString(FModel.sbStatus);
+    if (sbStatus->currentMessage() != status)
+        sbStatus->showMessage(status);
+}
+
+void TfrmWizard::ShowError(std::exception_ptr Error)
+{
+    ShowException(Error);
+}
+
+void TfrmWizard::btnNextClick()
+{
+    Run([this] { FModel.btnNextClick(); });
+    update();
+}
+
+void TfrmWizard::btnPrevClick()
+{
+    Run([this] { FModel.btnPrevClick(); });
+    update();
+}
+
+void TfrmWizard::btnQuitClick()
+{
+    close();
+}
+
+void TfrmWizard::btnAboutClick()
+{
+}
+
+QString TfrmWizard::ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+void TfrmWizard::LearnSampleFocusChanged(QWidget* Old, QWidget* Now)
+{
+    // Only a move of the focus inside this window enters the page; coming
+    // back from a dialog or another program does not.
+    QWidget* page = FPages[tsLearnSample];
+    if (!Old || !Now || Old->window() != this || Now->window() != this)
+        return;
+    if (page->isAncestorOf(Now) && !page->isAncestorOf(Old))
+        Run([this] { FModel.tsLearnSampleEnter(); });
+}
+
+void TfrmWizard::PageActivated()
+{
+    pcHost->setCurrentIndex(FModel.FActivePage);
+    FPages[FModel.FActivePage]->Activated();
+}
+
+void TfrmWizard::PageRefreshed()
+{
+    const QString picture = QDir(ProgramFolder()).filePath(QString::number(FModel.FState + 1) + QStringLiteral(".bmp"));
+    QPixmap pixmap;
+    // A missing picture is no error: the previous one stays.
+    if (QFileInfo::exists(picture) && pixmap.load(picture))
+        imgImage->setPixmap(pixmap);
+    setProperty("HelpContext", 61 + FModel.FState);
+}
+
+void TfrmWizard::ShowStatus(const std::string& Text)
+{
+    sbStatus->showMessage(QString::fromStdString(Text));
+    sbStatus->repaint();
+}
+
+void TfrmWizard::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program wizard: the wizard window as the main window.
+#include "Application.h"
+#include "fmWizard.h"
+
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    // Qt has switched the C library to the user's locale; the table readers
+    // format and parse numbers through it and must see the full stop.
+    std::setlocale(LC_NUMERIC, "C");
+    application.LoadQtTranslation();
+
+    TfrmWizard frmWizard;
+    frmWizard.show();
+    return application.exec();
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders the wizard window on every page into PNG files, to look at the
+// layout without a display: grab_pages <folder>.
+#include "Application.h"
+#include "Modal.h"
+#include "fmWizard.h"
+
+#include <QStackedWidget>
+
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    application.LoadQtTranslation();
+    TPresetModal modal;
+    TModal::Install(&modal);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+
+    TfrmWizard form;
+    TWizardModel& model = form.Model();
+    // A small sample of three fields, the last one the target.
+    model.SetLearnSampleFileName("/home/user/samples/sum.txt");
+    const char* names[] = {"s1", "s2", "sum"};
+    for (int i = 0; i < 3; ++i) {
+        TFieldInfo field;
+        field.Name = names[i];
+        field.FieldType = i == 2 ? ftTarget : ftInput;
+        field.Min = field.DataMin = 0;
+        field.Max = field.DataMax = 10.0 * (i + 1);
+        field.Alpha = 1;
+        field.NeuronIndex = i == 2 ? 0 : i;
+        field.Values = {0, field.Max};
+        model.FSample.FFields.push_back(field);
+    }
+    model.FSample.FFieldCount = 3;
+    model.FSample.FRecordCount = 2;
+    model.FSample.FIndex = {1, 0};
+    form.show();
+    for (int page = 0; page < PageCount; ++page) {
+        form.grab().save(folder + QStringLiteral("/page%1.png").arg(page));
+        model.FPageChanged = true;
+        form.btnNextClick();
+    }
+    for (const TPresetModal::TShownBox& box : modal.Boxes)
+        qWarning("%s", qPrintable(box.Text));
+    return 0;
+}

@@ -1,0 +1,441 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Application.h"
+#include "Errors.h"
+#include "FieldListDelegate.h"
+#include "Modal.h"
+#include "SampleFixture.h"
+#include "fmWizard.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class WizardWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TModal::Install(&modal);
+        form = std::make_unique<TfrmWizard>();
+        form->show();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        TModal::Install(nullptr);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
+    }
+
+    template <class T>
+    T* Find(const char* Name)
+    {
+        T* control = form->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(control, nullptr) << Name;
+        return control;
+    }
+
+    TWizardModel& Model() { return form->Model(); }
+    int Page() { return Find<QStackedWidget>("pcHost")->currentIndex(); }
+    void Next() { Find<QPushButton>("btnNext")->click(); }
+    void Prev() { Find<QPushButton>("btnPrev")->click(); }
+
+    // Leaves a box the way a click elsewhere in the window does.
+    static void Leave(QWidget* Control)
+    {
+        QFocusEvent event(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(Control, &event);
+    }
+
+    // A sample of two inputs and a target on page 1.
+    void OpenFieldPage()
+    {
+        FillSample(Model(), {"s1", "s2", "res"});
+        form->ShowModel();
+        Next();
+        ASSERT_EQ(Page(), tsEntryConfig);
+    }
+
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const TPresetModal::TShownBox& box : modal.Boxes)
+            texts.append(box.Text);
+        return texts;
+    }
+
+    TPresetModal modal;
+    std::unique_ptr<TfrmWizard> form;
+};
+
+TEST_F(WizardWindow, ControlsCarryTheirNamesHintsAndHelpContexts)
+{
+    EXPECT_EQ(form->windowTitle(), "Korvalis");
+    EXPECT_EQ(form->size(), QSize(567, 385));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(Find<QPushButton>("btnNext")->toolTip(), "Переход к следующему этапу");
+    EXPECT_EQ(Find<QLineEdit>("edtLearnSampleFileName")->toolTip(), "Укажите имя файла с обучающей выборкой");
+    EXPECT_EQ(Find<QWidget>("gbNormalizeParm")->property("HelpContext").toInt(), 204);
+    EXPECT_EQ(Find<QWidget>("tsLearnConfig")->property("HelpContext").toInt(), 64);
+    for (const char* name : {"edtLearnSampleFileName", "btnBrowseLearnSampleFile", "lbAvailableFields", "rgUseFieldAs",
+                             "rgNormalizeFieldAs", "edtParmMin", "seHideLayerCount", "sgHideLayerConfig", "edtAlpha",
+                             "tbAlpha", "Chart1", "seUseForTeach", "edtTS", "edtMiu", "cbValidate", "cbEpoch",
+                             "seEpoch", "mReport", "hErrors", "gpTeach", "gpTest", "sgStat", "btnLearn", "sgInp",
+                             "sgOut", "btnPredict", "btnStore", "sbStatus", "imgImage", "btnAbout", "btnQuit"})
+        EXPECT_NE(form->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST_F(WizardWindow, StartsOnPageZeroWithItsPicture)
+{
+    EXPECT_EQ(Page(), tsLearnSample);
+    EXPECT_FALSE(Find<QPushButton>("btnPrev")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("btnNext")->isEnabled());
+    EXPECT_FALSE(Find<QLabel>("imgImage")->pixmap().isNull());
+    EXPECT_EQ(form->property("HelpContext").toInt(), 61);
+    EXPECT_FALSE(Model().FPageChanged);
+    EXPECT_FALSE(Model().FModified);
+}
+
+TEST_F(WizardWindow, AnEscapedErrorIsShownInTheErrorBoxAndTheClickEnds)
+{
+    Next();
+    ASSERT_EQ(modal.Boxes.size(), 1u);
+    EXPECT_EQ(modal.Boxes[0].Caption, "Korvalis Emulator");
+    EXPECT_EQ(modal.Boxes[0].Text, "Не указано имя файла БД.");
+    EXPECT_EQ(modal.Boxes[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(Page(), tsLearnSample);
+}
+
+TEST(ErrorBox, FullStopFollowsTheLastCharacter)
+{
+    EXPECT_EQ(ErrorBoxText("Ошибка во входном файле"), "Ошибка во входном файле.");
+    EXPECT_EQ(ErrorBoxText("Параметр должен быть в диапазоне 0.01..4"), "Параметр должен быть в диапазоне 0.01..4.");
+    EXPECT_EQ(ErrorBoxText("Done."), "Done.");
+    EXPECT_EQ(ErrorBoxText("(x)"), "(x)");
+    EXPECT_EQ(ErrorBoxText("Ready!"), "Ready!");
+    EXPECT_EQ(ErrorBoxText(""), "");
+}
+
+// An object whose event handler fails, as a handler outside the window's own
+// may.
+class TFailingObject : public QObject {
+public:
+    bool event(QEvent*) override { throw EKorvalisError("Сеть не сконфигурирована"); }
+};
+
+TEST(ErrorBox, AnErrorEscapingAnyEventHandlerReachesTheBox)
+{
+    TPresetModal modal;
+    TModal::Install(&modal);
+    TFailingObject object;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&object, &event);
+    TModal::Install(nullptr);
+    ASSERT_EQ(modal.Boxes.size(), 1u);
+    EXPECT_EQ(modal.Boxes[0].Text, "Сеть не сконфигурирована.");
+    EXPECT_EQ(modal.Boxes[0].Caption, "Korvalis Emulator");
+}
+
+TEST_F(WizardWindow, TypingTheFileNameMarksThePageAndBrowseFillsIt)
+{
+    auto* edit = Find<QLineEdit>("edtLearnSampleFileName");
+    QTest::keyClicks(edit, "a.txt");
+    EXPECT_EQ(Model().edtLearnSampleFileName.Text, "a.txt");
+    EXPECT_TRUE(Model().FPageChanged);
+
+    Model().FPageChanged = false;
+    modal.FileNames.push_back("/data/b.txt");
+    Find<QPushButton>("btnBrowseLearnSampleFile")->click();
+    EXPECT_EQ(edit->text(), "/data/b.txt");
+    EXPECT_TRUE(Model().FPageChanged);
+    EXPECT_EQ(modal.Filters.at(0), "Текстовые файлы (*.txt);;Файлы Korvalis (*.krv);;Файлы БД (*.dbf *.db)");
+
+    Model().FPageChanged = false;
+    Find<QPushButton>("btnBrowseLearnSampleFile")->click(); // cancelled
+    EXPECT_EQ(edit->text(), "/data/b.txt");
+    EXPECT_FALSE(Model().FPageChanged);
+}
+
+TEST_F(WizardWindow, OpensTheTypedSampleOnceAndKeepsItsRolesAfterPrev)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("two.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a b c\n1 5 -2\n3 5 7.5\n");
+    file.close();
+    QTest::keyClicks(Find<QLineEdit>("edtLearnSampleFileName"), name);
+    Next();
+    ASSERT_EQ(Page(), tsEntryConfig) << Messages().join(u'\n').toStdString();
+    EXPECT_EQ(Find<QListWidget>("lbAvailableFields")->count(), 3);
+    EXPECT_EQ(Find<QStatusBar>("sbStatus")->currentMessage(), "Поле : a  MIN = 1 MAX = 3");
+    Next();
+    EXPECT_EQ(Messages(), QStringList{"Не определены целевые поля."});
+    EXPECT_EQ(Page(), tsEntryConfig);
+
+    Find<QListWidget>("lbAvailableFields")->setCurrentRow(2);
+    Find<QRadioButton>("rgUseFieldAs_1")->click();
+    Prev();
+    // The file changes behind the wizard's back: it is not read again.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("a b c\n0 0 0\n");
+    file.close();
+    Next();
+    EXPECT_EQ(Model().FSample.FFields[2].FieldType, ftTarget);
+    EXPECT_EQ(Model().FSample.FFields[2].Values, (std::vector<double>{-2, 7.5}));
+}
+
+TEST_F(WizardWindow, WalksThroughThePagesWithPicturesAndButtons)
+{
+    OpenFieldPage();
+    auto* list = Find<QListWidget>("lbAvailableFields");
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Find<QStatusBar>("sbStatus")->currentMessage(), "Поле : s1  MIN = 0 MAX = 10");
+    EXPECT_TRUE(Find<QPushButton>("btnPrev")->isEnabled());
+    EXPECT_EQ(form->property("HelpContext").toInt(), 62);
+
+    list->setCurrentRow(2);
+    Find<QRadioButton>("rgUseFieldAs_1")->click();
+    EXPECT_EQ(Model().FSample.FFields[2].FieldType, ftTarget);
+    Next();
+    ASSERT_EQ(Page(), tsNetConfig);
+    EXPECT_EQ(Find<QStatusBar>("sbStatus")->currentMessage(), "");
+    EXPECT_EQ(Find<QLabel>("stEntryLayer")->text(), "2");
+    EXPECT_EQ(Find<QLabel>("stOutputLayer")->text(), "1");
+    EXPECT_EQ(Find<QTableWidget>("sgHideLayerConfig")->item(1, 1)->text(), "10");
+    EXPECT_EQ(Find<QSlider>("tbAlpha")->value(), 100);
+
+    for (int page = tsLearnConfig; page <= tsLearn; ++page) {
+        Next();
+        EXPECT_EQ(Page(), page);
+        EXPECT_EQ(form->property("HelpContext").toInt(), 61 + page);
+    }
+    const QImage sixth = Find<QLabel>("imgImage")->pixmap().toImage();
+    Next();
+    EXPECT_EQ(Page(), tsPredict);
+    EXPECT_FALSE(Find<QPushButton>("btnNext")->isEnabled());
+    // The test folder holds no 7.bmp: the picture of page 5 stays.
+    EXPECT_EQ(Find<QLabel>("imgImage")->pixmap().toImage(), sixth);
+    EXPECT_TRUE(modal.Boxes.empty()) << Messages().join(u'\n').toStdString();
+}
+
+TEST_F(WizardWindow, SecondNextWithTheSameNameKeepsTheFieldRoles)
+{
+    OpenFieldPage();
+    Find<QRadioButton>("rgUseFieldAs_2")->click();
+    Prev();
+    Next();
+    EXPECT_EQ(Model().FSample.FFields[0].FieldType, ftUnused);
+    EXPECT_FALSE(Find<QGroupBox>("rgNormalizeFieldAs")->isEnabled());
+}
+
+TEST_F(WizardWindow, FieldListDrawsRolesAndSelection)
+{
+    OpenFieldPage();
+    Model().FSample.FFields[1].FieldType = ftTarget;
+    Model().FSample.FFields[2].FieldType = ftUnused;
+    auto* list = Find<QListWidget>("lbAvailableFields");
+    TFieldListDelegate delegate(Model(), nullptr);
+    const auto draw = [&](int Row, bool Selected) {
+        QImage image(60, 16, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = image.rect();
+        option.state = Selected ? QStyle::State_Selected : QStyle::State_None;
+        delegate.paint(&painter, option, list->model()->index(Row, 0));
+        return image;
+    };
+    // The text is antialiased: count the pixels near a colour.
+    const auto count = [](const QImage& Image, QColor Colour) {
+        int n = 0;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x) {
+                const QColor c = Image.pixelColor(x, y);
+                n += std::abs(c.red() - Colour.red()) + std::abs(c.green() - Colour.green()) +
+                         std::abs(c.blue() - Colour.blue()) < 60;
+            }
+        return n;
+    };
+    const QImage input = draw(0, false), target = draw(1, false), unused = draw(2, false), selected = draw(0, true),
+                 selectedUnused = draw(2, true);
+    EXPECT_EQ(input.pixelColor(59, 15), QColor(Qt::white));
+    EXPECT_EQ(selected.pixelColor(59, 15), QColor(0, 0, 128));
+    EXPECT_GT(count(input, Qt::black), 0);
+    EXPECT_GT(count(selected, Qt::white), 0);
+    EXPECT_GT(count(unused, QColor(128, 128, 128)), 0);
+    EXPECT_EQ(count(unused, Qt::black), 0);
+    EXPECT_GT(count(selectedUnused, QColor(128, 128, 128)), 0);
+    EXPECT_EQ(count(selectedUnused, Qt::white), 0);
+    // Bold: the target's name "s2" has more dark pixels than the input's "s1".
+    const auto ink = [&](const QImage& Image) { return count(Image, Qt::black); };
+    EXPECT_GT(ink(target), ink(input) + 5);
+}
+
+TEST_F(WizardWindow, ParameterBoxErrorKeepsTheValue)
+{
+    OpenFieldPage();
+    auto* min = Find<QLineEdit>("edtParmMin");
+    min->selectAll();
+    QTest::keyClicks(min, "abc");
+    Leave(min);
+    EXPECT_EQ(Messages(), QStringList{"'abc' is not a valid floating point value."});
+    EXPECT_EQ(Model().FSample.FFields[0].Min, 0);
+}
+
+class NetworkPage : public WizardWindow {
+protected:
+    void SetUp() override
+    {
+        WizardWindow::SetUp();
+        OpenFieldPage();
+        Model().FSample.FFields[2].FieldType = ftTarget;
+        Model().FPageChanged = true;
+        Next();
+        ASSERT_EQ(Page(), tsNetConfig);
+    }
+};
+
+TEST_F(NetworkPage, EnterInTheSteepnessBoxMovesTheSlider)
+{
+    auto* alpha = Find<QLineEdit>("edtAlpha");
+    alpha->selectAll();
+    QTest::keyClicks(alpha, "1.234");
+    QTest::keyClick(alpha, Qt::Key_Return);
+    EXPECT_EQ(Find<QSlider>("tbAlpha")->value(), 123);
+    EXPECT_EQ(alpha->text(), "1.23");
+    EXPECT_EQ(alpha->selectedText(), "1.23");
+
+    Find<QSlider>("tbAlpha")->setValue(250);
+    EXPECT_EQ(alpha->text(), "2.5");
+    EXPECT_TRUE(Model().FPageChanged);
+}
+
+TEST_F(NetworkPage, SteepnessOutOfRangeShowsTheRangeMessage)
+{
+    auto* alpha = Find<QLineEdit>("edtAlpha");
+    alpha->selectAll();
+    QTest::keyClicks(alpha, "4.5");
+    Leave(alpha);
+    EXPECT_EQ(Messages(), QStringList{"Параметр должен быть в диапазоне 0.01..4."});
+    EXPECT_EQ(Find<QSlider>("tbAlpha")->value(), 100);
+}
+
+TEST_F(NetworkPage, LayerCountGrowsTheGridAndNextNeedsEveryCount)
+{
+    auto* count = Find<QAbstractSpinBox>("seHideLayerCount");
+    auto* grid = Find<QTableWidget>("sgHideLayerConfig");
+    count->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(count, "x3");
+    EXPECT_EQ(Model().seHideLayerCount.Text, "3");
+    EXPECT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->item(3, 0)->text(), "3");
+    EXPECT_EQ(grid->item(3, 1)->text(), "");
+    Next();
+    EXPECT_EQ(Messages(), QStringList{"'' is not a valid integer value."});
+    EXPECT_EQ(Page(), tsNetConfig);
+
+    grid->item(2, 1)->setText("4");
+    grid->item(3, 1)->setText("3");
+    Next();
+    EXPECT_EQ(Page(), tsLearnConfig);
+    EXPECT_EQ(Model().FNetwork.CountLayers(), 5);
+    EXPECT_EQ(Model().FNetwork.GetLayerSize(3), 3);
+}
+
+TEST_F(NetworkPage, AShowHandlerThatFailsLeavesTheRefreshUndone)
+{
+    Prev();
+    Model().edtAlpha.Text = "9";
+    Next();
+    EXPECT_EQ(Messages(), QStringList{"Параметр должен быть в диапазоне 0.01..4."});
+    EXPECT_EQ(Page(), tsNetConfig);
+    EXPECT_EQ(form->property("HelpContext").toInt(), 62);
+}
+
+class SettingsPage : public NetworkPage {
+protected:
+    void SetUp() override
+    {
+        NetworkPage::SetUp();
+        Next();
+        ASSERT_EQ(Page(), tsLearnConfig);
+    }
+};
+
+TEST_F(SettingsPage, DefaultsAndTheCompanionsOfTheCheckBoxes)
+{
+    EXPECT_EQ(Find<QLineEdit>("edtTS")->text(), "0.1");
+    EXPECT_EQ(Find<QLineEdit>("edtMiu")->text(), "0.9");
+    EXPECT_EQ(Find<QLineEdit>("edtMaxTestErr")->text(), "0.05");
+    EXPECT_FALSE(Find<QWidget>("seEpoch")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>("edtMidTeachErr")->isEnabled());
+    Model().FPageChanged = false;
+    Find<QCheckBox>("cbEpoch")->click();
+    EXPECT_TRUE(Find<QWidget>("seEpoch")->isEnabled());
+    EXPECT_TRUE(Model().FPageChanged);
+    Find<QCheckBox>("cbEpoch")->click();
+    EXPECT_FALSE(Find<QWidget>("seEpoch")->isEnabled());
+}
+
+TEST_F(SettingsPage, RatesEditedAndLeftWithPrevAreLost)
+{
+    auto* rate = Find<QLineEdit>("edtTS");
+    rate->selectAll();
+    QTest::keyClicks(rate, "0.5");
+    Prev();
+    Next();
+    EXPECT_EQ(rate->text(), "0.1");
+}
+
+TEST_F(SettingsPage, NextSplitsTheSampleAndTheReportShowsTheSettings)
+{
+    auto* share = Find<QAbstractSpinBox>("seUseForTeach");
+    share->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(share, "50");
+    Find<QCheckBox>("cbEpoch")->click();
+    Next();
+    ASSERT_EQ(Page(), tsInfo);
+    EXPECT_EQ(Model().FTeachCount, 1);
+    EXPECT_EQ(Model().FTestCount, 1);
+    const QStringList report = Find<QPlainTextEdit>("mReport")->toPlainText().split(u'\n');
+    EXPECT_TRUE(report.contains("Для обучения используется:50% записей"));
+    EXPECT_EQ(report.last(), "   прошло 10000 эпох");
+    EXPECT_EQ(report.first(), "Конфигурация нейросистемы");
+}
+
+TEST_F(SettingsPage, SpinFieldAcceptsOnlyNumberCharactersAndClampsWhenLeft)
+{
+    auto* share = Find<QAbstractSpinBox>("seUseForTeach");
+    share->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(share, "1a5b0");
+    EXPECT_EQ(Model().seUseForTeach.Text, "150");
+    Leave(share);
+    EXPECT_EQ(Model().seUseForTeach.Text, "100");
+    EXPECT_EQ(share->text(), "100");
+}
+
+} // namespace
