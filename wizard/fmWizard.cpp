@@ -68,7 +68,6 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
     connect(btnNext, &QPushButton::clicked, this, &TfrmWizard::btnNextClick);
     connect(btnPrev, &QPushButton::clicked, this, &TfrmWizard::btnPrevClick);
     connect(btnQuit, &QPushButton::clicked, this, &TfrmWizard::btnQuitClick);
-    connect(btnAbout, &QPushButton::clicked, this, &TfrmWizard::btnAboutClick);
     connect(qApp, &QApplication::focusChanged, this, &TfrmWizard::LearnSampleFocusChanged);
 
     FModel.Listener = this;
@@ -120,10 +119,6 @@ void TfrmWizard::btnPrevClick()
 void TfrmWizard::btnQuitClick()
 {
     close();
-}
-
-void TfrmWizard::btnAboutClick()
-{
 }
 
 QString TfrmWizard::ProgramFolder()

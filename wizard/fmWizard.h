@@ -56,7 +56,6 @@ public:
     void btnNextClick();
     void btnPrevClick();
     void btnQuitClick();
-    void btnAboutClick();
 
     // The folder of the program file, where the page pictures are.
     static QString ProgramFolder();

@@ -5,6 +5,7 @@
 #include "Modal.h"
 #include "fmWizard.h"
 
+#include <QMessageBox>
 #include <QStackedWidget>
 
 #include <clocale>
@@ -41,9 +42,17 @@ int main(int argc, char** argv)
     form.show();
     for (int page = 0; page < PageCount; ++page) {
         form.grab().save(folder + QStringLiteral("/page%1.png").arg(page));
-        model.FPageChanged = true;
+        // The sample above is in place already; the field page counts as
+        // edited, so the network takes the sample's shape.
+        model.FPageChanged = page == tsEntryConfig;
         form.btnNextClick();
     }
+    // Qt's own buttons, as the close question will show them.
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Korvalis"),
+                         QStringLiteral("Имеются несохраненные изменения. Сохранить их?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    question.show();
+    question.grab().save(folder + QStringLiteral("/question.png"));
     for (const TPresetModal::TShownBox& box : modal.Boxes)
         qWarning("%s", qPrintable(box.Text));
     return 0;

@@ -157,6 +157,28 @@ TEST(ErrorBox, AnErrorEscapingAnyEventHandlerReachesTheBox)
     EXPECT_EQ(modal.Boxes[0].Caption, "Korvalis Emulator");
 }
 
+TEST(QtDialogs, SpeakRussianWhateverTheUsersLanguage)
+{
+    auto* application = static_cast<TApplication*>(QCoreApplication::instance());
+    ASSERT_TRUE(application->LoadQtTranslation());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+}
+
+TEST_F(WizardWindow, FocusEnteringPageZeroClearsTheChangeFlag)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* edit = Find<QLineEdit>("edtLearnSampleFileName");
+    Find<QPushButton>("btnNext")->setFocus();
+    QTest::keyClicks(edit, "a.txt"); // typing alone moves no focus
+    EXPECT_TRUE(Model().FPageChanged);
+    edit->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(Model().FPageChanged);
+    QTest::keyClicks(edit, "x");
+    Find<QPushButton>("btnBrowseLearnSampleFile")->setFocus(Qt::TabFocusReason); // within the page
+    EXPECT_TRUE(Model().FPageChanged);
+}
+
 TEST_F(WizardWindow, TypingTheFileNameMarksThePageAndBrowseFillsIt)
 {
     auto* edit = Find<QLineEdit>("edtLearnSampleFileName");
