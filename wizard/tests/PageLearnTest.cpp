@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Application.h"
+#include "Conversions.h"
+#include "Errors.h"
+#include "Modal.h"
+#include "SampleFixture.h"
+#include "fmWizard.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The training page reached through the pages before it, on a sample of
+// y = (a + b) / 2 over a 6 x 6 grid.
+class TrainingPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TModal::Install(&modal);
+        form = std::make_unique<TfrmWizard>();
+        form->show();
+        FillSample(Model(), {"a", "b", "y"}, 36);
+        std::vector<TFieldInfo>& fields = Model().FSample.FFields;
+        for (int r = 0; r < 36; ++r) {
+            fields[0].Values[r] = r / 6;
+            fields[1].Values[r] = r % 6;
+            fields[2].Values[r] = (r / 6 + r % 6) / 2.0;
+        }
+        for (TFieldInfo& field : fields)
+            field.Max = field.DataMax = 5;
+        fields[2].FieldType = ftTarget;
+        form->ShowModel();
+        Next();
+        // The roles count as edited, so that Next applies them.
+        Model().FPageChanged = true;
+        Next();
+        Next();
+        ASSERT_EQ(Page(), tsLearnConfig);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        TModal::Install(nullptr);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
+    }
+
+    template <class T>
+    T* Find(const char* Name)
+    {
+        T* control = form->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(control, nullptr) << Name;
+        return control;
+    }
+
+    TWizardModel& Model() { return form->Model(); }
+    int Page() { return Find<QStackedWidget>("pcHost")->currentIndex(); }
+    void Next() { Find<QPushButton>("btnNext")->click(); }
+    void Type(const char* Name, const char* Text)
+    {
+        auto* edit = Find<QLineEdit>(Name);
+        edit->selectAll();
+        QTest::keyClicks(edit, Text);
+    }
+    // Leaves the settings page for the training page.
+    void ToTrainingPage()
+    {
+        Next();
+        Next();
+        ASSERT_EQ(Page(), tsLearn);
+    }
+    QString Cell(int Col, int Row) { return Find<QTableWidget>("sgStat")->item(Row, Col)->text(); }
+    QPushButton* Learn() { return Find<QPushButton>("btnLearn"); }
+
+    TPresetModal modal;
+    std::unique_ptr<TfrmWizard> form;
+};
+
+TEST_F(TrainingPage, RunEndsWithTheSuccessMessageAndATrainedNetwork)
+{
+    Find<QCheckBox>("cbMidTestErr")->click();
+    Type("edtMidTestErr", "0.002");
+    Find<QCheckBox>("cbEpoch")->click();
+    Type("edtTS", "0.5");
+    Type("edtMiu", "0.5");
+    ToTrainingPage();
+    EXPECT_EQ(Cell(1, 0), "Обуч.");
+    EXPECT_EQ(Cell(2, 0), "Тест.");
+    EXPECT_EQ(Cell(0, 3), "Распознано");
+
+    Learn()->click();
+    ASSERT_EQ(modal.Boxes.size(), 1u);
+    const TPresetModal::TShownBox& box = modal.Boxes[0];
+    EXPECT_EQ(box.Caption, "Korvalis Emulator");
+    EXPECT_EQ(box.Text, "Обучение завершено успешно");
+    EXPECT_EQ(box.Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.Buttons, QMessageBox::Ok);
+
+    const std::int32_t epochs = Model().FNetwork.Epoch;
+    EXPECT_GT(epochs, 1);
+    EXPECT_LT(epochs, 10000);
+    EXPECT_EQ(Find<QStatusBar>("sbStatus")->currentMessage(), QString("Эпоха: %1").arg(epochs));
+    double testErr = 0;
+    ASSERT_TRUE(TryStrToFloat(Cell(2, 1).toStdString(), testErr)) << Cell(2, 1).toStdString();
+    // More than one epoch: the first did not meet the criterion, the last did.
+    EXPECT_LT(testErr, 0.002);
+    EXPECT_EQ(Learn()->text(), "Пуск обучения");
+    EXPECT_EQ(Learn()->toolTip(), "Начало обучение системы");
+    EXPECT_TRUE(Find<QPushButton>("btnNext")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("btnPrev")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("btnQuit")->isEnabled());
+    EXPECT_TRUE(Model().FPageChanged);
+    EXPECT_EQ(Page(), tsLearn);
+}
+
+TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
+{
+    // A limit far away, so that a stop request that does not arrive shows
+    // the limit's message instead of hanging the test.
+    Find<QCheckBox>("cbEpoch")->click();
+    ToTrainingPage();
+    // The window icon's timer, which the run holds still.
+    auto* timer = form->findChild<QTimer*>("Timer1");
+    if (!timer) {
+        timer = new QTimer(form.get());
+        timer->setObjectName("Timer1");
+        timer->setInterval(100);
+    }
+    timer->start();
+    QString running, stopping;
+    bool nextEnabled = true;
+    bool timerActive = true;
+    QMetaObject::invokeMethod(
+        Learn(),
+        [&] {
+            running = Learn()->text();
+            nextEnabled = Find<QPushButton>("btnNext")->isEnabled();
+            timerActive = timer->isActive();
+            QTest::mouseClick(Learn(), Qt::LeftButton);
+            stopping = Learn()->text();
+        },
+        Qt::QueuedConnection);
+    QTest::mouseClick(Learn(), Qt::LeftButton);
+
+    EXPECT_EQ(running, "Остановка обучения");
+    EXPECT_EQ(stopping, "Ждите...");
+    EXPECT_FALSE(nextEnabled);
+    EXPECT_FALSE(timerActive);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(modal.Boxes.empty()) << modal.Boxes[0].Text.toStdString();
+    EXPECT_GE(Model().FNetwork.Epoch, 1);
+    EXPECT_LT(Model().FNetwork.Epoch, 10000);
+    EXPECT_EQ(Find<QStatusBar>("sbStatus")->currentMessage(), QString("Эпоха: %1").arg(Model().FNetwork.Epoch));
+    EXPECT_EQ(Learn()->text(), "Пуск обучения");
+    EXPECT_TRUE(Find<QPushButton>("btnNext")->isEnabled());
+}
+
+TEST_F(TrainingPage, EpochLimitMessageBreaksIntoTwoLines)
+{
+    Find<QCheckBox>("cbEpoch")->click();
+    auto* limit = Find<QAbstractSpinBox>("seEpoch");
+    limit->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(limit, "2");
+    ToTrainingPage();
+    Learn()->click();
+    EXPECT_EQ(Model().FNetwork.Epoch, 3);
+    ASSERT_EQ(modal.Boxes.size(), 1u);
+    EXPECT_EQ(modal.Boxes[0].Text, "Остановка обучения\nИсчерпан лимит эпох.");
+}
+
+TEST_F(TrainingPage, FailureShowsThePlatformMessageAndRefreshesThePage)
+{
+    ToTrainingPage();
+    // A constant field normalised over its own empty range.
+    TFieldInfo& b = Model().FSample.FFields[1];
+    b.Min = b.Max = 2;
+    Model().FSample.FIndexPos = 7;
+    Model().FModified = false;
+    Learn()->click();
+    ASSERT_EQ(modal.Boxes.size(), 1u);
+    EXPECT_EQ(modal.Boxes[0].Text, MsgFloatDivByZero);
+    EXPECT_EQ(modal.Boxes[0].Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(Model().FSample.FIndexPos, 7);
+    EXPECT_EQ(Model().FNetwork.Epoch, 0);
+    EXPECT_EQ(Learn()->text(), "Пуск обучения");
+    EXPECT_TRUE(Find<QPushButton>("btnNext")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("btnQuit")->isEnabled());
+    EXPECT_TRUE(Model().FModified);
+}
+
+} // namespace
