@@ -25,7 +25,7 @@ public:
     explicit TPageLearnConfig(TfrmWizard& Form) : TWizardPage(Form, "tsLearnConfig", Help)
     {
         MakeLabel(this, "Label11", tr("Использовать для обучения нейросети"), 4, 8, 230);
-        MakeSpin(this, FModel.seUseForTeach, "seUseForTeach", 240, 5, 50, 3,
+        MakeSpin(this, FModel.seUseForTeach, "seUseForTeach", 240, 5, 50, 0,
                  tr("Процент выборки, используемый при обучении"));
         MakeLabel(this, "Label12", tr("% выборки"), 296, 8, 90);
 
@@ -114,7 +114,8 @@ private:
     {
         auto* spin = Named(new TSpinEdit(Value, Parent), Name, Help, Hint);
         spin->setGeometry(X, Y, Width, 22);
-        spin->SetMaxLength(MaxLength);
+        if (MaxLength > 0)
+            spin->SetMaxLength(MaxLength);
         connect(spin, &TSpinEdit::Edited, this, [&Value](const QString& Text) { Value.Text = Text.toStdString(); });
         connect(spin, &TSpinEdit::Exited, this, [this, &Value] { FForm.Run([&] { Value.Exit(); }); });
         Spins.push_back(spin);

@@ -79,7 +79,11 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
 
 TfrmWizard::~TfrmWizard()
 {
+    // The controls refer to the model, so they go while it still exists.
+    FDestroying = true;
+    disconnect(qApp, nullptr, this, nullptr);
     FModel.Listener = nullptr;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void TfrmWizard::FormCreate()

@@ -39,6 +39,8 @@ public:
     template <class THandler>
     void Run(THandler&& Handler)
     {
+        if (FDestroying)
+            return;
         std::exception_ptr error;
         try {
             std::forward<THandler>(Handler)();
@@ -72,6 +74,9 @@ private:
     void ProcessMessages() override;
 
     TWizardModel FModel;
+    // Set while the controls are being destroyed: what they report then
+    // (focus leaving a box) is no user action.
+    bool FDestroying = false;
 
     QFrame* Bevel3;
     QLabel* imgImage;

@@ -328,6 +328,19 @@ TEST_F(WizardWindow, ParameterBoxErrorKeepsTheValue)
     EXPECT_EQ(Model().FSample.FFields[0].Min, 0);
 }
 
+TEST_F(WizardWindow, ClosingWithFocusInABadBoxShowsNothing)
+{
+    OpenFieldPage();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* min = Find<QLineEdit>("edtParmMin");
+    min->setFocus(Qt::MouseFocusReason);
+    min->selectAll();
+    QTest::keyClicks(min, "abc");
+    form.reset();
+    EXPECT_TRUE(modal.Boxes.empty()) << Messages().join(u'\n').toStdString();
+}
+
 class NetworkPage : public WizardWindow {
 protected:
     void SetUp() override
