@@ -29,6 +29,9 @@ constexpr int Help = 66;
 // network, and a repaint or a click handled within this time is as prompt as
 // the user can tell.
 constexpr qint64 PumpIntervalMs = 15;
+// Reading the clock costs about as much as a tenth of a small network's
+// training step, so it is read only every few records.
+constexpr int RecordsPerClockRead = 8;
 
 class TPageLearn : public TWizardPage, private TTrainingDisplay {
     Q_DECLARE_TR_FUNCTIONS(TPageLearn)
@@ -62,6 +65,7 @@ private:
     QTableWidget* sgStat;
     QPushButton* btnLearn;
     QElapsedTimer FPumpClock;
+    int FRecordsToClockRead = RecordsPerClockRead;
 };
 
 TPageLearn::TPageLearn(TfrmWizard& Form) : TWizardPage(Form, "tsLearn", Help)
@@ -214,6 +218,9 @@ void TPageLearn::StartRun()
 
 void TPageLearn::PumpWhenDue()
 {
+    if (--FRecordsToClockRead > 0)
+        return;
+    FRecordsToClockRead = RecordsPerClockRead;
     if (FPumpClock.elapsed() < PumpIntervalMs)
         return;
     QCoreApplication::processEvents();
