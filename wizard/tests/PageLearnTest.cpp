@@ -139,13 +139,14 @@ TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
         timer->setInterval(100);
     }
     timer->start();
-    QString running, stopping;
+    QString running, runningHint, stopping;
     bool nextEnabled = true;
     bool timerActive = true;
     QMetaObject::invokeMethod(
         Learn(),
         [&] {
             running = Learn()->text();
+            runningHint = Learn()->toolTip();
             nextEnabled = Find<QPushButton>("btnNext")->isEnabled();
             timerActive = timer->isActive();
             QTest::mouseClick(Learn(), Qt::LeftButton);
@@ -155,6 +156,7 @@ TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
     QTest::mouseClick(Learn(), Qt::LeftButton);
 
     EXPECT_EQ(running, "Остановка обучения");
+    EXPECT_EQ(runningHint, "Остановка обучения системы");
     EXPECT_EQ(stopping, "Ждите...");
     EXPECT_FALSE(nextEnabled);
     EXPECT_FALSE(timerActive);
