@@ -60,15 +60,20 @@ void BM_FannEpoch(benchmark::State& State)
     }
     fann_set_weight_array(Ann, Connections.data(), static_cast<unsigned>(Connections.size()));
 
+    double FirstTestMse = -1;
     for (auto _ : State) {
         for (std::int32_t r = 0; r < TeachCount; ++r)
             fann_train(Ann, &Inputs[static_cast<std::size_t>(r) * InputCount], &Targets[r]);
         fann_reset_MSE(Ann);
         for (std::int32_t r = TeachCount; r < RecordCount; ++r)
             fann_test(Ann, &Inputs[static_cast<std::size_t>(r) * InputCount], &Targets[r]);
-        benchmark::DoNotOptimize(fann_get_MSE(Ann));
+        const double Mse = fann_get_MSE(Ann);
+        if (FirstTestMse < 0)
+            FirstTestMse = Mse;
+        benchmark::DoNotOptimize(Mse);
     }
     State.SetItemsProcessed(State.iterations() * RecordCount);
+    State.counters["first_test_mse"] = FirstTestMse;
     fann_destroy(Ann);
 }
 BENCHMARK(BM_FannEpoch)->Unit(benchmark::kMillisecond);

@@ -85,6 +85,18 @@ inline TTrainingSettings Settings()
     return S;
 }
 
+// Keeps the test error of the first epoch, the one the reference engine is
+// compared with.
+class TFirstEpoch : public TTrainingDisplay {
+public:
+    void ShowEpoch(const TEpochStats& Stats) override
+    {
+        if (TestMse < 0)
+            TestMse = 2 * Stats.MeanTestErr; // E is half the squared difference
+    }
+    double TestMse = -1;
+};
+
 inline void BM_TrainingRunEpoch(benchmark::State& State)
 {
     TSample Sample = GeneratedSample();
@@ -93,7 +105,7 @@ inline void BM_TrainingRunEpoch(benchmark::State& State)
     TTrainingSettings S = Settings();
     double PrevTestErr = 0;
     bool StopLearning = false;
-    TTrainingDisplay Display;
+    TFirstEpoch Display;
     for (auto _ : State) {
         // The limit is passed after exactly one more epoch.
         S.Criteria.seEpoch = Network.Epoch;
@@ -101,6 +113,7 @@ inline void BM_TrainingRunEpoch(benchmark::State& State)
         benchmark::DoNotOptimize(Run.Run());
     }
     State.SetItemsProcessed(State.iterations() * RecordCount);
+    State.counters["first_test_mse"] = Display.TestMse;
 }
 
 } // namespace TrainingFixture
