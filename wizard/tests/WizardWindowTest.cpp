@@ -473,4 +473,18 @@ TEST_F(SettingsPage, SpinFieldAcceptsOnlyNumberCharactersAndClampsWhenLeft)
     EXPECT_EQ(share->text(), "100");
 }
 
+TEST_F(SettingsPage, ArrowsStepFromTheValueWithinTheRange)
+{
+    auto* share = Find<QAbstractSpinBox>("seUseForTeach");
+    share->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(share, "99");
+    QTest::keyClick(share, Qt::Key_Up);
+    QTest::keyClick(share, Qt::Key_Up);
+    EXPECT_EQ(Model().seUseForTeach.Text, "100");
+    share->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(share, "-");
+    QTest::keyClick(share, Qt::Key_Down); // no integer: the minimum, and below it nothing
+    EXPECT_EQ(Model().seUseForTeach.Text, "1");
+}
+
 } // namespace
