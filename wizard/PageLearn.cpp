@@ -30,7 +30,8 @@ constexpr int Help = 66;
 // the user can tell.
 constexpr qint64 PumpIntervalMs = 15;
 // Reading the clock costs about as much as a tenth of a small network's
-// training step, so it is read only every few records.
+// training step, so it is read only every few records, unless the records
+// are so slow that a few of them already pass the interval.
 constexpr int RecordsPerClockRead = 8;
 
 class TPageLearn : public TWizardPage, private TTrainingDisplay {
@@ -220,8 +221,9 @@ void TPageLearn::PumpWhenDue()
 {
     if (--FRecordsToClockRead > 0)
         return;
-    FRecordsToClockRead = RecordsPerClockRead;
-    if (FPumpClock.elapsed() < PumpIntervalMs)
+    const qint64 elapsed = FPumpClock.elapsed();
+    FRecordsToClockRead = elapsed >= PumpIntervalMs ? 1 : RecordsPerClockRead;
+    if (elapsed < PumpIntervalMs)
         return;
     QCoreApplication::processEvents();
     FPumpClock.start();
