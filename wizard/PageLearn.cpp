@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
@@ -44,6 +45,7 @@ public:
     void ShowModel() override {}
 
 private:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void tsLearnShow();
     void btnLearnClick();
     void StartRun();
@@ -131,6 +133,19 @@ TPageLearn::TPageLearn(TfrmWizard& Form) : TWizardPage(Form, "tsLearn", Help)
     btnLearn->setGeometry(248, 72, 121, 25);
     btnLearn->setProperty("Tag", 0);
     connect(btnLearn, &QPushButton::clicked, this, [this] { btnLearnClick(); });
+    FForm.installEventFilter(this);
+}
+
+bool TPageLearn::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The window was closed while a run went on in its click handler: the
+    // run ends after its epoch, as on a stop request, so that the program
+    // can end instead of training on without a window. Minimising hides the
+    // window spontaneously, and the run goes on.
+    if (Watched == &FForm && Event->type() == QEvent::Hide && !Event->spontaneous()
+        && btnLearn->property("Tag").toInt() == 1)
+        FModel.FStopLearning = true;
+    return false;
 }
 
 void TPageLearn::tsLearnShow()

@@ -169,6 +169,20 @@ TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
     EXPECT_TRUE(Find<QPushButton>("btnNext")->isEnabled());
 }
 
+TEST_F(TrainingPage, ClosingTheWindowEndsTheRunAfterItsEpoch)
+{
+    // Without the stop, the run would go on to the limit behind a closed
+    // window and show its message there.
+    Find<QCheckBox>("cbEpoch")->click();
+    ToTrainingPage();
+    QMetaObject::invokeMethod(form.get(), [&] { form->close(); }, Qt::QueuedConnection);
+    Learn()->click();
+    EXPECT_TRUE(modal.Boxes.empty()) << modal.Boxes[0].Text.toStdString();
+    EXPECT_GE(Model().FNetwork.Epoch, 1);
+    EXPECT_LT(Model().FNetwork.Epoch, 10000);
+    EXPECT_EQ(Learn()->property("Tag").toInt(), 0);
+}
+
 TEST_F(TrainingPage, EpochLimitMessageBreaksIntoTwoLines)
 {
     Find<QCheckBox>("cbEpoch")->click();
