@@ -47,7 +47,11 @@ void TGraphPanel::paintEvent(QPaintEvent*)
             if (W > 10)
                 Painter.fillRect(QRect(5, y, W - 10, 1), GridColor);
         }
-        Painter.setPen(QPen(DiagonalColor, 0));
+        // The diagonal likewise: a flat cap leaves out its end point, which
+        // stays the grid's corner.
+        QPen Diagonal(DiagonalColor, 0);
+        Diagonal.setCapStyle(Qt::FlatCap);
+        Painter.setPen(Diagonal);
         Painter.drawLine(QPoint(5, H - 5), QPoint(W - 5, 5));
         // A dot is the outline of an ellipse in a 2 x 2 box: all four pixels
         // of the box, with (px, py) as its lower right one.

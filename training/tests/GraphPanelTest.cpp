@@ -41,8 +41,10 @@ TEST(GraphPanel, GridAndDiagonalOfAnEmptyPanel)
     }
     EXPECT_EQ(Columns, Lines);
     EXPECT_EQ(Rows, Lines);
-    for (const int x : {6, 20, 70, 91})
+    for (const int x : {5, 6, 20, 70, 91})
         EXPECT_EQ(Image.pixelColor(x, 97 - 5 - (x - 5)), Aqua) << x;
+    // The diagonal is drawn from (5, 92) up to (92, 5), without its end point.
+    EXPECT_EQ(Image.pixelColor(92, 5), Grey);
     EXPECT_EQ(Image.pixelColor(2, 2), Black);
     EXPECT_EQ(Image.pixelColor(95, 95), Black);
 }
