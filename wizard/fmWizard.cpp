@@ -44,8 +44,14 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
     FPages = {CreatePageLearnSample(*this), CreatePageEntryConfig(*this), CreatePageNetConfig(*this),
               CreatePageLearnConfig(*this), CreatePageInfo(*this),        CreatePageLearn(*this),
               CreatePagePredict(*this)};
-    for (TWizardPage* page : FPages)
-        pcHost->addWidget(page);
+    // The captions of the pages' tabs. The tabs are hidden; the captions stay
+    // with the pages as their titles.
+    const QString captions[PageCount] = {tr("обуч.выборка"), tr("настройка входов"), tr("настройка сети"),
+                                         tr("настройка обуч."), tr("отчет"), tr("обучение"), tr("Использ. сети")};
+    for (std::int32_t i = 0; i < PageCount; ++i) {
+        FPages[i]->setWindowTitle(captions[i]);
+        pcHost->addWidget(FPages[i]);
+    }
 
     Panel1 = Named(new QFrame(this), "Panel1");
     Panel1->setGeometry(0, PageHeight, ClientWidth, PanelHeight);

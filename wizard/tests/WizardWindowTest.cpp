@@ -28,6 +28,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -104,6 +105,12 @@ TEST_F(WizardWindow, ControlsCarryTheirNamesHintsAndHelpContexts)
                              "seEpoch", "mReport", "hErrors", "gpTeach", "gpTest", "sgStat", "btnLearn", "sgInp",
                              "sgOut", "btnPredict", "btnStore", "sbStatus", "imgImage", "btnAbout", "btnQuit"})
         EXPECT_NE(form->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    const std::pair<const char*, const char*> captions[] = {
+        {"tsLearnSample", "обуч.выборка"}, {"tsEntryConfig", "настройка входов"}, {"tsNetConfig", "настройка сети"},
+        {"tsLearnConfig", "настройка обуч."}, {"tsInfo", "отчет"}, {"tsLearn", "обучение"},
+        {"tsPredict", "Использ. сети"}};
+    for (const auto& [page, caption] : captions)
+        EXPECT_EQ(Find<QWidget>(page)->windowTitle(), caption) << page;
 }
 
 TEST_F(WizardWindow, StartsOnPageZeroWithItsPicture)
