@@ -5,6 +5,22 @@
 
 namespace {
 
+// Qt's own file dialog rather than the desktop's: it speaks the program's
+// language instead of the user's, and shows each filter by its name alone.
+int ExecFileDialog(QFileDialog& Dialog)
+{
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Dialog.setOption(QFileDialog::HideNameFilterDetails);
+    return Dialog.exec();
+}
+
+QString ChosenFile(QFileDialog& Dialog)
+{
+    if (ExecFileDialog(Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return QString();
+    return Dialog.selectedFiles().constFirst();
+}
+
 class TQtModal : public TModal {
 public:
     QMessageBox::StandardButton MessageBox(QWidget* Parent, const QString& Caption, const QString& Text,
@@ -16,7 +32,9 @@ public:
 
     QString OpenFileName(QWidget* Parent, const QString& Filter) override
     {
-        return QFileDialog::getOpenFileName(Parent, QString(), QString(), Filter);
+        QFileDialog dialog(Parent, QString(), QString(), Filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return ChosenFile(dialog);
     }
 
     QString SaveFileName(QWidget* Parent, const QString& Filter, const QString& DefaultSuffix,
@@ -26,9 +44,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(DefaultSuffix);
         dialog.selectFile(ProposedName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+        return ChosenFile(dialog);
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,12 +24,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -169,6 +172,39 @@ TEST(QtDialogs, SpeakRussianWhateverTheUsersLanguage)
     auto* application = static_cast<TApplication*>(QCoreApplication::instance());
     ASSERT_TRUE(application->LoadQtTranslation());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+}
+
+TEST(QtDialogs, FileDialogsAreQtsOwnInRussianAndNameTheFiltersOnly)
+{
+    auto* application = static_cast<TApplication*>(QCoreApplication::instance());
+    ASSERT_TRUE(application->LoadQtTranslation());
+    struct TSeen {
+        QString Title;
+        bool QtsOwn = false;
+        bool NamesOnly = false;
+    };
+    std::vector<TSeen> seen;
+    // Answers each dialog as soon as it is up, so that nothing waits.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible()) {
+                seen.push_back({dialog->windowTitle(), dialog->testOption(QFileDialog::DontUseNativeDialog),
+                                dialog->testOption(QFileDialog::HideNameFilterDetails)});
+                dialog->reject();
+            }
+    });
+    closer.start(10);
+    TModal& qt = TModal::Current();
+    EXPECT_TRUE(qt.OpenFileName(nullptr, "Текстовые файлы (*.txt)").isEmpty());
+    EXPECT_TRUE(qt.SaveFileName(nullptr, "Файлы Korvalis (*.krv)", "krv", "a.krv").isEmpty());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Title, "Открыть");
+    EXPECT_EQ(seen[1].Title, "Сохранить как");
+    for (const TSeen& dialog : seen) {
+        EXPECT_TRUE(dialog.QtsOwn);
+        EXPECT_TRUE(dialog.NamesOnly);
+    }
 }
 
 TEST_F(WizardWindow, FocusEnteringPageZeroClearsTheChangeFlag)
