@@ -3,6 +3,7 @@
 #include "Conversions.h"
 #include "Errors.h"
 #include "Modal.h"
+#include "Random.h"
 #include "SampleFixture.h"
 #include "fmWizard.h"
 
@@ -29,6 +30,9 @@ protected:
     void SetUp() override
     {
         TModal::Install(&modal);
+        // The weights drawn below, and with them the epochs a run needs, do
+        // not depend on what the tests before this one drew.
+        SetRandSeed(1);
         form = std::make_unique<TfrmWizard>();
         form->show();
         FillSample(Model(), {"a", "b", "y"}, 36);
