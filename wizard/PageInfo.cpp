@@ -26,6 +26,10 @@ public:
         mReport->setGeometry(0, 0, TfrmWizard::PageWidth, TfrmWizard::PageHeight);
     }
 
+    // The report is built afresh every time the page is shown, and the view
+    // then shows its top, even when the text is the same as before.
+    void Activated() override { mReport->clear(); }
+
     void ShowModel() override
     {
         QStringList lines;

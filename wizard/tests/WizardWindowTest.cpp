@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -503,6 +504,18 @@ TEST_F(SettingsPage, NextSplitsTheSampleAndTheReportShowsTheSettings)
     EXPECT_TRUE(report.contains("Для обучения используется:50% записей"));
     EXPECT_EQ(report.last(), "   прошло 10000 эпох");
     EXPECT_EQ(report.first(), "Конфигурация нейросистемы");
+}
+
+TEST_F(SettingsPage, TheReportOpensAtItsTopEveryTimeItIsShown)
+{
+    Next();
+    auto* report = Find<QPlainTextEdit>("mReport");
+    QScrollBar* bar = report->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    Prev();
+    Next();
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(SettingsPage, SpinFieldAcceptsOnlyNumberCharactersAndClampsWhenLeft)
