@@ -123,7 +123,10 @@ public:
     }
     [[noreturn]] void FailParse()
     {
-        Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": неверно расставлены кавычки");
+        // A row whose first cell the parser has not yet delivered begins on
+        // the line that it has reached.
+        const std::int64_t line = FCells == 0 ? FLine : FRowLine;
+        Fail("Ошибка в файле CSV, строка " + IntToStr(line) + ": неверно расставлены кавычки");
         RaiseError(FError);
     }
 

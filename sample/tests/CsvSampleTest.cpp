@@ -73,6 +73,8 @@ TEST(CsvSampleFails, NamingTheLineAndTheColumn)
         {"empty name", "x,,z\n1,2,3\n", "Ошибка в файле CSV, строка 1, столбец 2: пустое имя поля"},
         {"stray quote", "x,y\n1,2\"3\n", "Ошибка в файле CSV, строка 2: неверно расставлены кавычки"},
         {"unterminated quote", "x,y\n1,\"2\n", "Ошибка в файле CSV, строка 2: неверно расставлены кавычки"},
+        {"unterminated quote opening a row", "x,y\n1,2\n\"3,4\n", "Ошибка в файле CSV, строка 3: неверно расставлены кавычки"},
+        {"stray quote in the first cell of a row", "x,y\n1,2\n3\"4,5\n", "Ошибка в файле CSV, строка 3: неверно расставлены кавычки"},
         {"empty file", "", "Ошибка в файле CSV: нет строки заголовка"},
         {"blank lines only", "\r\n\n", "Ошибка в файле CSV: нет строки заголовка"},
     };
