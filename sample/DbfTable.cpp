@@ -5,6 +5,7 @@
 #include "Errors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -133,7 +134,8 @@ std::size_t BinaryLength(TDecoding decoding)
 }
 
 // A present value of the field in the record, or false when it is missing or
-// not a number.
+// not a number. The bits of a binary double may spell an infinity or a NaN,
+// which no sample can train on: such a value is bad like a missing one.
 bool DecodeValue(const TNumericField& field, const unsigned char* record, const unsigned char* nullFlags,
                  double& value)
 {
@@ -159,7 +161,7 @@ bool DecodeValue(const TNumericField& field, const unsigned char* record, const 
     case TDecoding::DoubleLE: {
         const std::uint64_t bits = Get64LE(p);
         std::memcpy(&value, &bits, sizeof value);
-        return true;
+        return std::isfinite(value);
     }
     case TDecoding::Int32Flipped:
         if (AllZero(p, 4))
@@ -172,7 +174,7 @@ bool DecodeValue(const TNumericField& field, const unsigned char* record, const 
         std::uint64_t bits = Get64BE(p);
         bits = (bits & 0x8000000000000000u) ? bits & 0x7FFFFFFFFFFFFFFFu : ~bits;
         std::memcpy(&value, &bits, sizeof value);
-        return true;
+        return std::isfinite(value);
     }
     }
     return false;

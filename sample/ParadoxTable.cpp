@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -213,9 +214,9 @@ bool DecodeBcd(const unsigned char* p, int decimals, double& value)
 }
 
 // A present value of the field in the record, or false when it is missing or
-// not a number. All-zero bytes are a missing value in every type; integers
-// and doubles are big-endian with the sign bit inverted, and a negative
-// double has all its bits inverted.
+// not a number (an infinity or a NaN included). All-zero bytes are a missing
+// value in every type; integers and doubles are big-endian with the sign bit
+// inverted, and a negative double has all its bits inverted.
 bool DecodeValue(const TNumericField& field, const unsigned char* record, double& value)
 {
     const unsigned char* p = record + field.Offset;
@@ -235,7 +236,7 @@ bool DecodeValue(const TNumericField& field, const unsigned char* record, double
         std::uint64_t bits = GetBE(p, 8);
         bits = (bits & 0x8000000000000000u) ? bits & 0x7FFFFFFFFFFFFFFFu : ~bits;
         std::memcpy(&value, &bits, sizeof value);
-        return true;
+        return std::isfinite(value);
     }
     case pxfBCD:
         return DecodeBcd(p, field.Decimals, value);

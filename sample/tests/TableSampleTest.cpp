@@ -247,6 +247,21 @@ INSTANTIATE_TEST_SUITE_P(BadValues, TableSampleFails,
         TFailureCase{"dBase 7 integer of zero bytes",
             [] { return WriteTempFile("i.dbf", DbfBytes(0x8C, 0, {{"X", 'I', 4}}, {{std::string(4, '\0')}})); },
             BadValue("X")},
+        TFailureCase{"Visual FoxPro double that is not a number",
+            [] { return WriteTempFile("nan.dbf", DbfBytes(0x30, 0, {{"Q", 'B', 8}}, {{DoubleLE(1)}, {DoubleLE(std::nan(""))}})); },
+            BadValue("Q")},
+        TFailureCase{"dBase 7 infinite double",
+            [] { return WriteTempFile("inf.dbf", DbfBytes(0x04, 0, {{"X", 'O', 8}}, {{DoubleFlipped(HUGE_VAL)}})); },
+            BadValue("X")},
+        TFailureCase{"Paradox number that is not a number",
+            [] {
+                // 1.5 is stored as BF F8 00 ...; with the exponent's bits all set it is a NaN.
+                const std::string path = WriteParadox("nan.db", {{"N", pxfNumber, 8}}, {{"1.5"}});
+                std::string bytes = ReadBytes(path);
+                const std::string one5("\xBF\xF8\0\0\0\0\0\0", 8);
+                return WriteTempFile("nan.db", Patched(bytes, bytes.find(one5), "\xFF"));
+            },
+            BadValue("N")},
         TFailureCase{"dBase without records names the first numeric column",
             [] { return WriteShapelibDbf("empty.dbf", "", {{"NAME", 'C', 4, 0}, {"X", 'N', 5, 0}, {"Y", 'N', 5, 0}}, {}); },
             BadValue("X")},
