@@ -184,9 +184,7 @@ bool DecodeValue(const TNumericField& field, const unsigned char* record, const 
 
 TTableContents ReadDbfTable(const std::string& FileName, const std::function<void()>& FirstRecordRead)
 {
-    TFile file(std::fopen(FileName.c_str(), "rb"));
-    if (!file)
-        RaiseCannotOpenTable(FileName, std::strerror(errno));
+    TFile file(OpenTableFile(FileName));
     if (std::fseek(file.get(), 0, SEEK_END) != 0)
         RaiseCannotOpenTable(FileName, std::strerror(errno));
     const long fileSize = std::ftell(file.get());

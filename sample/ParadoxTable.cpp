@@ -51,9 +51,7 @@ class TPxTable {
 public:
     explicit TPxTable(const std::string& FileName)
     {
-        FFile = std::fopen(FileName.c_str(), "rb");
-        if (!FFile)
-            RaiseCannotOpenTable(FileName, std::strerror(errno));
+        FFile = OpenTableFile(FileName);
         try {
             if (std::fseek(FFile, 0, SEEK_END) != 0 || (FFileSize = std::ftell(FFile)) < 0)
                 RaiseCannotOpenTable(FileName, std::strerror(errno));

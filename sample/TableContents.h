@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ inline constexpr const char* MsgBadTableValue = "Неверное значени
 
 // A table that cannot be opened: the message names the file and the reason.
 [[noreturn]] void RaiseCannotOpenTable(const std::string& FileName, std::string_view Reason);
+
+// Opens the table's file for reading, or fails as a table that cannot be
+// opened: a folder opens as a file on this platform and reads nothing.
+std::FILE* OpenTableFile(const std::string& FileName);
 
 // A table whose header contradicts itself or the file's size.
 [[noreturn]] void RaiseDamagedTable(const std::string& FileName, std::string_view Reason);
