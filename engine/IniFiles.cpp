@@ -315,6 +315,15 @@ std::string TIniFile::ReadString(std::string_view Section, std::string_view Iden
 
 void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std::string_view Value)
 {
+    // A line break would end the line early and make the rest of the text a
+    // line of its own: another key, or a section header that moves every
+    // later key out of its section. Windows names cannot hold one; a Linux
+    // file name can.
+    constexpr std::string_view LineBreaks = "\r\n";
+    if (Section.find_first_of(LineBreaks) != std::string_view::npos
+        || Ident.find_first_of(LineBreaks) != std::string_view::npos
+        || Value.find_first_of(LineBreaks) != std::string_view::npos)
+        RaiseError(MsgCannotWriteFile + FData->FileName + ": перевод строки в имени или значении");
     Section = Trim(Section);
     Ident = Trim(Ident);
     std::string folded = FoldCase(Section);

@@ -27,6 +27,8 @@ public:
     const std::string& FileName() const;
 
     std::string ReadString(std::string_view Section, std::string_view Ident, std::string_view Default) const;
+    // A section, name or value holding CR or LF cannot be stored in a line
+    // and fails with an error naming the file.
     void WriteString(std::string_view Section, std::string_view Ident, std::string_view Value);
     std::int32_t ReadInteger(std::string_view Section, std::string_view Ident, std::int32_t Default) const;
     void WriteInteger(std::string_view Section, std::string_view Ident, std::int32_t Value);

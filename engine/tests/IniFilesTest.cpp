@@ -460,6 +460,37 @@ TEST(IniFile, AnErrorBeforeReleaseKeepsThePreviousFile)
     EXPECT_EQ(FolderContents(folder.Path()), std::vector<std::string>{"p.krv"});
 }
 
+// A line break would end the key's line and turn the rest of the text into
+// lines of their own (a Linux file name may hold one): a key, or a section
+// header that moves every later key out of its section.
+TEST(IniFile, RefusesLineBreaksThatWouldSplitALine)
+{
+    const struct {
+        const char* Section;
+        const char* Ident;
+        const char* Value;
+    } cases[] = {
+        {"Phase1", "FileName", "/tmp/a\n[Network]\nCountLayers=99"},
+        {"Phase1", "FileName", "a\rb"},
+        {"Phase1", "File\nName", "a"},
+        {"Phase\r\n1", "FileName", "a"},
+    };
+    TTempFolder folder;
+    const std::string path = folder.File("p.krv");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        PutFile(path, PreviousFile);
+        try {
+            TIniFile ini(path);
+            ini.WriteString(c.Section, c.Ident, c.Value);
+            ADD_FAILURE() << "written without error";
+        } catch (const EKorvalisError& e) {
+            EXPECT_EQ(std::string(e.what()), "Не удаётся записать файл " + path + ": перевод строки в имени или значении");
+        }
+        EXPECT_EQ(GetFile(path), PreviousFile);
+    }
+}
+
 TEST(IniFile, ReplacingKeepsThePermissionsOfTheFile)
 {
     TTempFolder folder;
