@@ -60,6 +60,30 @@ bool IsValidUtf8(std::string_view Text)
 
 // The delimiter that the header line (the first line that is not blank) holds
 // most of outside quotes; ties go to the tab, then the semicolon.
+// Text of the file as UTF-8: as it stands when it is UTF-8, else from code page 1251.
+std::string FileTextToUtf8(std::string_view Text)
+{
+    return IsValidUtf8(Text) ? std::string(Text) : CP1251ToUtf8(Text);
+}
+
+// A cell as a message quotes it: UTF-8, control bytes shown as "?", and no
+// longer than a message box can show (a binary file read as CSV has cells of
+// any length).
+std::string CellForMessage(std::string_view Cell)
+{
+    constexpr std::size_t MaxCharacters = 40;
+    const std::string text = FileTextToUtf8(Cell);
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && characters++ == MaxCharacters)
+            return shown + "…";
+        shown += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    return shown;
+}
+
 unsigned char DetectDelimiter(std::string_view Start)
 {
     std::size_t i = 0;
@@ -158,7 +182,7 @@ private:
     {
         std::string place = "Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ", столбец " + IntToStr(static_cast<std::int64_t>(Column) + 1);
         if (Column < FNames.size())
-            place += " (" + (IsValidUtf8(FNames[Column]) ? FNames[Column] : CP1251ToUtf8(FNames[Column])) + ")";
+            place += " (" + FileTextToUtf8(FNames[Column]) + ")";
         return place;
     }
 
@@ -187,7 +211,7 @@ private:
             return;
         }
         if (!ParseNumber(Text, FRecord[column]))
-            Fail(Place(column) + ": «" + std::string(Text) + "» не является числом");
+            Fail(Place(column) + ": «" + CellForMessage(Text) + "» не является числом");
     }
 
     void RowEnd(int Terminator)

@@ -59,11 +59,15 @@ TEST(CsvSampleFails, NamingTheLineAndTheColumn)
     const struct {
         const char* What;
         std::string Bytes;
-        const char* Message;
+        std::string Message;
     } cases[] = {
         {"empty cell", "x,y\n1,2\n3,\n", "Ошибка в файле CSV, строка 3, столбец 2 (y): пустая ячейка"},
         {"word", "x;y\n\n1;abc\n", "Ошибка в файле CSV, строка 3, столбец 2 (y): «abc» не является числом"},
         {"decimal comma with comma delimiter", "x,y\n\"1,5\",2\n", "Ошибка в файле CSV, строка 2, столбец 1 (x): «1,5» не является числом"},
+        {"word in code page 1251", "x\n\xE0\xE1\xE2\n", "Ошибка в файле CSV, строка 2, столбец 1 (x): «абв» не является числом"},
+        {"control bytes", "x\n1\x01" "2\n", "Ошибка в файле CSV, строка 2, столбец 1 (x): «1?2» не является числом"},
+        {"long cell", "x\n" + std::string(30, 'x') + std::string(1000, '\xFF') + "\n",
+            "Ошибка в файле CSV, строка 2, столбец 1 (x): «" + std::string(30, 'x') + "яяяяяяяяяя…» не является числом"},
         {"infinity", "x\ninf\n", "Ошибка в файле CSV, строка 2, столбец 1 (x): «inf» не является числом"},
         {"beyond a double", "x\n1e999\n", "Ошибка в файле CSV, строка 2, столбец 1 (x): «1e999» не является числом"},
         {"two points", "x;y\n1;1.234,5\n", "Ошибка в файле CSV, строка 2, столбец 2 (y): «1.234,5» не является числом"},
@@ -85,7 +89,7 @@ TEST(CsvSampleFails, NamingTheLineAndTheColumn)
             ReadCsvSample(sample, WriteTempFile("bad.csv", c.Bytes));
             ADD_FAILURE() << "read without error";
         } catch (const EKorvalisError& e) {
-            EXPECT_STREQ(e.what(), c.Message);
+            EXPECT_EQ(e.what(), c.Message);
         }
         EXPECT_EQ(sample.FFieldCount, 0);
     }
