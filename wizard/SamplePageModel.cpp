@@ -20,7 +20,11 @@ void TWizardModel::LearnSampleFileChosen(const std::string& FileName)
 
 void TWizardModel::tsLearnSampleEnter()
 {
-    FPageChanged = false;
+    // Coming back into the page forgets edits that left the open sample as
+    // it is, but not a name typed and not opened yet: Next must still open
+    // that file rather than keep the old sample under the new name.
+    if (edtLearnSampleFileName.Text == FSample.FLearnSampleFileName)
+        FPageChanged = false;
 }
 
 namespace {

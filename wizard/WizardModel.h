@@ -146,7 +146,8 @@ public:
     void SetLearnSampleFileName(const std::string& Text);
     // A file was chosen with "Обзор".
     void LearnSampleFileChosen(const std::string& FileName);
-    // The keyboard focus entered page 0 from outside it.
+    // The keyboard focus entered page 0 from outside it: FPageChanged is
+    // cleared unless the file name differs from the sample that is open.
     void tsLearnSampleEnter();
     void OpenSample();
 

@@ -213,13 +213,20 @@ TEST_F(WizardWindow, FocusEnteringPageZeroClearsTheChangeFlag)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     auto* edit = Find<QLineEdit>("edtLearnSampleFileName");
+    FillSample(Model(), {"s1", "s2", "sum"}); // sum.txt is open
+    form->ShowModel();
     Find<QPushButton>("btnNext")->setFocus();
-    QTest::keyClicks(edit, "a.txt"); // typing alone moves no focus
+    QTest::keyClicks(edit, "x"); // typing alone moves no focus
+    QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_TRUE(Model().FPageChanged);
     edit->setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(Model().FPageChanged);
     QTest::keyClicks(edit, "x");
     Find<QPushButton>("btnBrowseLearnSampleFile")->setFocus(Qt::TabFocusReason); // within the page
+    EXPECT_TRUE(Model().FPageChanged);
+    // A name that is not the open sample's stays to be opened by Next.
+    Find<QPushButton>("btnNext")->setFocus();
+    edit->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(Model().FPageChanged);
 }
 
