@@ -13,6 +13,7 @@
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
+    ~TApplication() override;
 
     // Shown on the task bar and as the caption of the program's boxes.
     static QString Title();

@@ -4,6 +4,7 @@
 
 #include "Conversions.h"
 #include "Errors.h"
+#include "Translation.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void TWizardModel::lbAvailableFieldsClick()
         edtParmMin.Text.clear();
         edtParmMax.Text.clear();
         edtParmA.Text.clear();
-        ShowStatus("В выборке нет ни одного поля");
+        ShowStatus(Tr("TWizardModel", "В выборке нет ни одного поля"));
         return;
     }
     TFieldInfo& d = FSample.FFields[item];
@@ -81,7 +82,7 @@ void TWizardModel::lbAvailableFieldsClick()
     edtParmMin.Text = FloatToStrGeneral(d.Min, 5);
     edtParmMax.Text = FloatToStrGeneral(d.Max, 5);
     edtParmA.Text = FloatToStrGeneral(d.Alpha, 5);
-    ShowStatus("Поле : " + d.Name + "  MIN = " + FloatToStrGeneral(d.DataMin, 5) +
+    ShowStatus(Tr("TWizardModel", "Поле : ") + d.Name + "  MIN = " + FloatToStrGeneral(d.DataMin, 5) +
                " MAX = " + FloatToStrGeneral(d.DataMax, 5));
 }
 
@@ -190,9 +191,9 @@ void TWizardModel::ApplyFieldRoles()
             field.NeuronIndex = FOutputCount++;
     }
     if (FInputCount == 0)
-        RaiseError("Не определены входные поля");
+        RaiseError(Tr("TWizardModel", "Не определены входные поля"));
     if (FOutputCount == 0)
-        RaiseError("Не определены целевые поля");
+        RaiseError(Tr("TWizardModel", "Не определены целевые поля"));
     if (!FPageChanged)
         return;
     stEntryLayer = IntToStr(FInputCount);

@@ -4,6 +4,7 @@
 
 #include "Conversions.h"
 #include "Errors.h"
+#include "Translation.h"
 #include "neural.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ void TWizardModel::edtAlphaExit()
     FPageChanged = true;
     const double x = StrToFloat(edtAlpha.Text);
     if (x < 0.01 || x > 4)
-        RaiseError("Параметр должен быть в диапазоне 0.01..4");
+        RaiseError(Tr("TWizardModel", "Параметр должен быть в диапазоне 0.01..4"));
     // When the slider already stands there, the box keeps the text as typed,
     // and that text is what the network receives.
     SetAlphaPosition(RoundHalfEven(x * 100));

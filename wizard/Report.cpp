@@ -2,6 +2,7 @@
 #include "Report.h"
 
 #include "Conversions.h"
+#include "Translation.h"
 #include "WizardModel.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::string FieldLine(const TFieldInfo& Field)
     default:
         break;
     }
-    return line + " вход:" + IntToStr(Field.NeuronIndex);
+    return line + Tr("Report", " вход:") + IntToStr(Field.NeuronIndex);
 }
 
 } // namespace
@@ -35,47 +36,51 @@ std::vector<std::string> ConfigurationReport(const TWizardModel& Model)
 {
     const TNeuralNetworkINI& network = Model.FNetwork;
     std::vector<std::string> lines;
-    lines.push_back("Конфигурация нейросистемы");
-    lines.push_back("Для обучения используется файл:");
+    lines.push_back(Tr("Report", "Конфигурация нейросистемы"));
+    lines.push_back(Tr("Report", "Для обучения используется файл:"));
     lines.push_back("    " + Model.edtLearnSampleFileName.Text);
     lines.push_back("");
-    lines.push_back("В качестве входных полей используются");
+    lines.push_back(Tr("Report", "В качестве входных полей используются"));
     for (const TFieldInfo& field : Model.FSample.FFields)
         if (field.FieldType == ftInput)
             lines.push_back(FieldLine(field));
     lines.push_back("");
-    lines.push_back("В качестве целевых полей используются");
+    lines.push_back(Tr("Report", "В качестве целевых полей используются"));
     for (const TFieldInfo& field : Model.FSample.FFields)
         if (field.FieldType == ftTarget)
             lines.push_back(FieldLine(field));
     lines.push_back("");
-    lines.push_back("Конфигурация нейросети");
-    lines.push_back("   Параметр сигмоиды:" + FloatToStrGeneral(network.Alpha, 5));
-    lines.push_back("   Число входов:" + IntToStr(network.GetLayerSize(0)));
+    lines.push_back(Tr("Report", "Конфигурация нейросети"));
+    lines.push_back(Tr("Report", "   Параметр сигмоиды:") + FloatToStrGeneral(network.Alpha, 5));
+    lines.push_back(Tr("Report", "   Число входов:") + IntToStr(network.GetLayerSize(0)));
     const std::int32_t layers = network.CountLayers();
-    lines.push_back("   Количество скрытых слоев:" + IntToStr(layers - 2));
+    lines.push_back(Tr("Report", "   Количество скрытых слоев:") + IntToStr(layers - 2));
     for (std::int32_t k = 1; k <= layers - 2; ++k)
-        lines.push_back("   Слой " + IntToStr(k) + " - число нейронов:" + IntToStr(network.GetLayerSize(k)));
-    lines.push_back("   Число выходов:" + IntToStr(network.GetLayerSize(layers - 1)));
+        lines.push_back(Tr("Report", "   Слой ") + IntToStr(k) + Tr("Report", " - число нейронов:") +
+                        IntToStr(network.GetLayerSize(k)));
+    lines.push_back(Tr("Report", "   Число выходов:") + IntToStr(network.GetLayerSize(layers - 1)));
     lines.push_back("");
-    lines.push_back("Для обучения используется:" + IntToStr(Model.seUseForTeach.Value()) + "% записей");
-    lines.push_back("Скорость обучения:" + FloatToStrGeneral(network.TeachSpeed(), 3));
-    lines.push_back("Момент: " + FloatToStrGeneral(network.Miu, 3));
+    lines.push_back(Tr("Report", "Для обучения используется:") + IntToStr(Model.seUseForTeach.Value()) +
+                    Tr("Report", "% записей"));
+    lines.push_back(Tr("Report", "Скорость обучения:") + FloatToStrGeneral(network.TeachSpeed(), 3));
+    lines.push_back(Tr("Report", "Момент: ") + FloatToStrGeneral(network.Miu, 3));
     lines.push_back("");
-    lines.push_back("Критерии остановки обучения");
+    lines.push_back(Tr("Report", "Критерии остановки обучения"));
     if (Model.cbEpoch.Checked)
-        lines.push_back("   прошло " + Model.seEpoch.Text + " эпох");
+        lines.push_back(Tr("Report", "   прошло ") + Model.seEpoch.Text + Tr("Report", " эпох"));
     if (Model.cbMaxTeachErr.Checked)
-        lines.push_back("   максимальная ошибка при обучении<" + Model.edtMaxTeachErr.Text);
+        lines.push_back(Tr("Report", "   максимальная ошибка при обучении<") + Model.edtMaxTeachErr.Text);
     if (Model.cbMidTeachErr.Checked)
-        lines.push_back("   средняя ошибка при обучении<" + Model.edtMidTeachErr.Text);
+        lines.push_back(Tr("Report", "   средняя ошибка при обучении<") + Model.edtMidTeachErr.Text);
     if (Model.cbTeachIdent.Checked)
-        lines.push_back("   Распознано не менее " + Model.seTeachIdent.Text + "% обучающей выборки");
+        lines.push_back(Tr("Report", "   Распознано не менее ") + Model.seTeachIdent.Text +
+                        Tr("Report", "% обучающей выборки"));
     if (Model.cbMaxTestErr.Checked)
-        lines.push_back("   максимальная ошибка при тестировании<" + Model.edtMaxTestErr.Text);
+        lines.push_back(Tr("Report", "   максимальная ошибка при тестировании<") + Model.edtMaxTestErr.Text);
     if (Model.cbMidTestErr.Checked)
-        lines.push_back("   средняя ошибка при тестировании<" + Model.edtMidTestErr.Text);
+        lines.push_back(Tr("Report", "   средняя ошибка при тестировании<") + Model.edtMidTestErr.Text);
     if (Model.cbTestIdent.Checked)
-        lines.push_back("   Распознано не менее " + Model.seTestIdent.Text + "% тестовой выборки");
+        lines.push_back(Tr("Report", "   Распознано не менее ") + Model.seTestIdent.Text +
+                        Tr("Report", "% тестовой выборки"));
     return lines;
 }

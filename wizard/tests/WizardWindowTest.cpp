@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,38 @@ TEST(QtDialogs, FileDialogsAreQtsOwnInRussianAndNameTheFiltersOnly)
         EXPECT_TRUE(dialog.QtsOwn);
         EXPECT_TRUE(dialog.NamesOnly);
     }
+}
+
+// A translation of a few of the model's texts, as a translation file gives it.
+class TEnglish : public QTranslator {
+public:
+    QString translate(const char* Context, const char* Source, const char*, int) const override
+    {
+        const QString context = QString::fromUtf8(Context);
+        const QString source = QString::fromUtf8(Source);
+        if (context == "TWizardModel" && source == "Не определены целевые поля")
+            return QStringLiteral("No target field");
+        if (context == "Report" && source == "Конфигурация нейросистемы")
+            return QStringLiteral("Configuration");
+        return QString();
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(WizardWindow, TheModelsTextsGoThroughTheApplicationsTranslators)
+{
+    TEnglish english;
+    QCoreApplication::installTranslator(&english);
+    OpenFieldPage();
+    Next();
+    EXPECT_EQ(Messages(), QStringList{"No target field."});
+    Find<QListWidget>("lbAvailableFields")->setCurrentRow(2);
+    Find<QRadioButton>("rgUseFieldAs_1")->click();
+    for (int page = tsEntryConfig; page < tsInfo; ++page)
+        Next();
+    ASSERT_EQ(Page(), tsInfo);
+    EXPECT_EQ(Find<QPlainTextEdit>("mReport")->toPlainText().split(u'\n').first(), "Configuration");
 }
 
 TEST_F(WizardWindow, FocusEnteringPageZeroClearsTheChangeFlag)
