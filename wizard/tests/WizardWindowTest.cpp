@@ -312,6 +312,26 @@ TEST_F(WizardWindow, OpensTheTypedSampleOnceAndKeepsItsRolesAfterPrev)
     EXPECT_EQ(Model().FSample.FFields[2].Values, (std::vector<double>{-2, 7.5}));
 }
 
+// The walk README describes, on the bundled example.
+TEST_F(WizardWindow, WalksTheBundledExampleToTheReport)
+{
+    QTest::keyClicks(Find<QLineEdit>("edtLearnSampleFileName"), KORVALIS_EXAMPLES "/sum.txt");
+    Next();
+    ASSERT_EQ(Page(), tsEntryConfig) << Messages().join(u'\n').toStdString();
+    EXPECT_EQ(Model().FSample.FRecordCount, 200);
+    Find<QListWidget>("lbAvailableFields")->setCurrentRow(2);
+    Find<QRadioButton>("rgUseFieldAs_1")->click();
+    for (int page = tsEntryConfig; page < tsInfo; ++page)
+        Next();
+    ASSERT_EQ(Page(), tsInfo) << Messages().join(u'\n').toStdString();
+    const QStringList report = Find<QPlainTextEdit>("mReport")->toPlainText().split(u'\n');
+    const QStringList fields{"    s1: x= (X-0.50)/98.00 вход:0", "    s2: x= X/99.00 вход:1",
+                             "    sum: x= (X-4.20)/189.10 вход:0"};
+    for (const QString& line : fields)
+        EXPECT_TRUE(report.contains(line)) << line.toStdString();
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
 TEST_F(WizardWindow, WalksThroughThePagesWithPicturesAndButtons)
 {
     OpenFieldPage();
