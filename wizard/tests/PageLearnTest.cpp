@@ -5,6 +5,7 @@
 #include "Modal.h"
 #include "Random.h"
 #include "SampleFixture.h"
+#include "WindowFixture.h"
 #include "fmWizard.h"
 
 #include <QAbstractSpinBox>
@@ -25,16 +26,14 @@ namespace {
 
 // The training page reached through the pages before it, on a sample of
 // y = (a + b) / 2 over a 6 x 6 grid.
-class TrainingPage : public ::testing::Test {
+class TrainingPage : public TWindowTest {
 protected:
     void SetUp() override
     {
-        TModal::Install(&modal);
         // The weights drawn below, and with them the epochs a run needs, do
         // not depend on what the tests before this one drew.
         SetRandSeed(1);
-        form = std::make_unique<TfrmWizard>();
-        form->show();
+        TWindowTest::SetUp();
         FillSample(Model(), {"a", "b", "y"}, 36);
         std::vector<TFieldInfo>& fields = Model().FSample.FFields;
         for (int r = 0; r < 36; ++r) {
@@ -54,24 +53,6 @@ protected:
         ASSERT_EQ(Page(), tsLearnConfig);
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        TModal::Install(nullptr);
-        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
-    }
-
-    template <class T>
-    T* Find(const char* Name)
-    {
-        T* control = form->findChild<T*>(QString::fromLatin1(Name));
-        EXPECT_NE(control, nullptr) << Name;
-        return control;
-    }
-
-    TWizardModel& Model() { return form->Model(); }
-    int Page() { return Find<QStackedWidget>("pcHost")->currentIndex(); }
-    void Next() { Find<QPushButton>("btnNext")->click(); }
     void Type(const char* Name, const char* Text)
     {
         auto* edit = Find<QLineEdit>(Name);
@@ -87,9 +68,6 @@ protected:
     }
     QString Cell(int Col, int Row) { return Find<QTableWidget>("sgStat")->item(Row, Col)->text(); }
     QPushButton* Learn() { return Find<QPushButton>("btnLearn"); }
-
-    TPresetModal modal;
-    std::unique_ptr<TfrmWizard> form;
 };
 
 TEST_F(TrainingPage, RunEndsWithTheSuccessMessageAndATrainedNetwork)

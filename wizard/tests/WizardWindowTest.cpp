@@ -4,6 +4,7 @@
 #include "FieldListDelegate.h"
 #include "Modal.h"
 #include "SampleFixture.h"
+#include "WindowFixture.h"
 #include "fmWizard.h"
 
 #include <QCheckBox>
@@ -37,35 +38,8 @@
 
 namespace {
 
-class WizardWindow : public ::testing::Test {
+class WizardWindow : public TWindowTest {
 protected:
-    void SetUp() override
-    {
-        TModal::Install(&modal);
-        form = std::make_unique<TfrmWizard>();
-        form->show();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        TModal::Install(nullptr);
-        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
-    }
-
-    template <class T>
-    T* Find(const char* Name)
-    {
-        T* control = form->findChild<T*>(QString::fromLatin1(Name));
-        EXPECT_NE(control, nullptr) << Name;
-        return control;
-    }
-
-    TWizardModel& Model() { return form->Model(); }
-    int Page() { return Find<QStackedWidget>("pcHost")->currentIndex(); }
-    void Next() { Find<QPushButton>("btnNext")->click(); }
-    void Prev() { Find<QPushButton>("btnPrev")->click(); }
-
     // Leaves a box the way a click elsewhere in the window does.
     static void Leave(QWidget* Control)
     {
@@ -90,8 +64,6 @@ protected:
         return texts;
     }
 
-    TPresetModal modal;
-    std::unique_ptr<TfrmWizard> form;
 };
 
 TEST_F(WizardWindow, ControlsCarryTheirNamesHintsAndHelpContexts)
