@@ -2,9 +2,8 @@
 // Records per second of one training epoch: the wizard's record loop (with
 // its normalisation, statistics and stop checks) against FANN's incremental
 // training on the same data, network shape and initial weights.
+#include "FannReference.h"
 #include "TrainingFixture.h"
-
-#include <doublefann.h>
 
 #include <benchmark/benchmark.h>
 
@@ -35,14 +34,7 @@ void BM_FannEpoch(benchmark::State& State)
     }
 
     fann* Ann = fann_create_standard(3, InputCount, HiddenCount, 1);
-    fann_set_activation_function_hidden(Ann, FANN_SIGMOID);
-    fann_set_activation_function_output(Ann, FANN_SIGMOID);
-    fann_set_activation_steepness_hidden(Ann, Alpha / 2);
-    fann_set_activation_steepness_output(Ann, Alpha / 2);
-    fann_set_training_algorithm(Ann, FANN_TRAIN_INCREMENTAL);
-    fann_set_train_error_function(Ann, FANN_ERRORFUNC_LINEAR);
-    fann_set_learning_rate(Ann, TeachSpeed);
-    fann_set_learning_momentum(Ann, Miu);
+    MatchOurTrainingStep(Ann, Alpha, TeachSpeed, Miu);
     // FANN numbers the neurons across the layers, each layer followed by its
     // bias neuron, whose weights are the thresholds.
     std::vector<fann_connection> Connections(fann_get_total_connections(Ann));

@@ -9,12 +9,12 @@
 // taken from the float values). Before timing, both engines train a few
 // examples from the same weights and must agree to 1e-12.
 
+#include "FannReference.h"
 #include "Conversions.h"
 #include "Random.h"
 #include "neural.h"
 
 #include <benchmark/benchmark.h>
-#include <doublefann.h>
 
 #include <cmath>
 #include <cstdio>
@@ -103,14 +103,7 @@ struct fann* MakeFann(const TShape& shape, const TNeuralNetwork& net)
 {
     std::vector<unsigned> sizes(shape.Sizes.begin(), shape.Sizes.end());
     struct fann* ann = fann_create_standard_array(static_cast<unsigned>(sizes.size()), sizes.data());
-    fann_set_activation_function_hidden(ann, FANN_SIGMOID);
-    fann_set_activation_function_output(ann, FANN_SIGMOID);
-    fann_set_activation_steepness_hidden(ann, Alpha / 2);
-    fann_set_activation_steepness_output(ann, Alpha / 2);
-    fann_set_training_algorithm(ann, FANN_TRAIN_INCREMENTAL);
-    fann_set_train_error_function(ann, FANN_ERRORFUNC_LINEAR);
-    fann_set_learning_rate(ann, Rate);
-    fann_set_learning_momentum(ann, Momentum);
+    MatchOurTrainingStep(ann, Alpha, Rate, Momentum);
 
     // The connection array lists the weights in the order FANN stores them;
     // fann_set_weight_array searches for every connection, which takes
