@@ -21,7 +21,8 @@ constexpr int FieldCount = 10;
 constexpr std::int64_t FileBytes = 200'000'000;
 
 struct TBenchFolder {
-    std::filesystem::path Path = std::filesystem::temp_directory_path() / ("korvalis-bench-" + std::to_string(getpid()));
+    std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / ("korvalis-bench-" + std::to_string(getpid()));
     TBenchFolder() { std::filesystem::create_directories(Path); }
     ~TBenchFolder() { std::filesystem::remove_all(Path); }
 };

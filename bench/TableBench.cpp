@@ -67,10 +67,12 @@ void WriteDbf(const std::string& path, int records)
         record = " ";
         for (int c = 0; c < Columns; ++c) {
             // Integer arithmetic keeps the text independent of the locale.
-            const long long tenThousandths = static_cast<long long>(Value(r, c) * 10000.0 + (Value(r, c) < 0 ? -0.5 : 0.5));
+            const long long tenThousandths =
+                static_cast<long long>(Value(r, c) * 10000.0 + (Value(r, c) < 0 ? -0.5 : 0.5));
             const long long magnitude = tenThousandths < 0 ? -tenThousandths : tenThousandths;
             const std::string fraction = std::to_string(10000 + magnitude % 10000).substr(1);
-            const std::string text = (tenThousandths < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
+            const std::string text =
+                (tenThousandths < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
             record += std::string(Width - text.size(), ' ') + text;
         }
         out << record;

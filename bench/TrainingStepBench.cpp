@@ -9,8 +9,8 @@
 // taken from the float values). Before timing, both engines train a few
 // examples from the same weights and must agree to 1e-12.
 
-#include "FannReference.h"
 #include "Conversions.h"
+#include "FannReference.h"
 #include "Random.h"
 #include "neural.h"
 
@@ -114,7 +114,7 @@ struct fann* MakeFann(const TShape& shape, const TNeuralNetwork& net)
         const TFannNeuron from = FannNeuron(shape, connections[k].from_neuron);
         const TFannNeuron to = FannNeuron(shape, connections[k].to_neuron);
         ann->weights[k] = from.Index == shape.Sizes[from.Layer] ? net.GetWT(from.Layer, to.Index)
-                                                                 : net.GetW(from.Layer, from.Index, to.Index);
+                                                                : net.GetW(from.Layer, from.Index, to.Index);
     }
     return ann;
 }
@@ -142,7 +142,7 @@ double Disagreement(const TShape& shape, const TNeuralNetwork& net, struct fann*
         const TFannNeuron from = FannNeuron(shape, c.from_neuron);
         const TFannNeuron to = FannNeuron(shape, c.to_neuron);
         const double ours = from.Index == shape.Sizes[from.Layer] ? net.GetWT(from.Layer, to.Index)
-                                                                   : net.GetW(from.Layer, from.Index, to.Index);
+                                                                  : net.GetW(from.Layer, from.Index, to.Index);
         worst = std::max(worst, std::abs(ours - c.weight) / std::max(std::abs(ours), 1e-3));
     }
     return worst;

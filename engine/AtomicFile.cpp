@@ -86,9 +86,10 @@ void ReplaceFileAtomically(const std::string& fileName, std::string_view bytes)
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = (folder / ("." + target.filename().string() + "." + IntToStr(::getpid()) + "-" +
-                                  IntToStr(counter++) + ".tmp"))
-                        .string();
+        temporary =
+            (folder /
+             ("." + target.filename().string() + "." + IntToStr(::getpid()) + "-" + IntToStr(counter++) + ".tmp"))
+                .string();
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;

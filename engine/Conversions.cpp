@@ -154,7 +154,7 @@ bool TryStrToFloat(std::string_view text, double& value)
     if (result.ec == std::errc::result_out_of_range) {
         if (order + exponent > 0)
             return false; // beyond the largest double
-        parsed = 0; // below the smallest one
+        parsed = 0;       // below the smallest one
     } else if (result.ec != std::errc() || result.ptr != s.data() + s.size() || std::isinf(parsed)) {
         return false;
     }
@@ -205,7 +205,8 @@ bool TryStrToInt(std::string_view text, std::int32_t& value)
     }
     if (negative)
         signedValue = -signedValue;
-    if (signedValue < std::numeric_limits<std::int32_t>::min() || signedValue > std::numeric_limits<std::int32_t>::max())
+    if (signedValue < std::numeric_limits<std::int32_t>::min() ||
+        signedValue > std::numeric_limits<std::int32_t>::max())
         return false;
     value = static_cast<std::int32_t>(signedValue);
     return true;

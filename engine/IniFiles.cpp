@@ -57,8 +57,9 @@ struct TLine {
     // that would lose something that way is written inside double quotes.
     void SetKey(std::string_view name, std::string_view value)
     {
-        const bool quoted = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
-            (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()));
+        const bool quoted = !value.empty() &&
+            (IsBlank(value.front()) || IsBlank(value.back()) ||
+             (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()));
         const std::size_t size = name.size() + 1 + value.size() + (quoted ? 2 : 0);
         auto text = std::make_unique_for_overwrite<char[]>(size);
         char* out = std::copy(name.begin(), name.end(), text.get());
@@ -320,9 +321,9 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
     // later key out of its section. Windows names cannot hold one; a Linux
     // file name can.
     constexpr std::string_view LineBreaks = "\r\n";
-    if (Section.find_first_of(LineBreaks) != std::string_view::npos
-        || Ident.find_first_of(LineBreaks) != std::string_view::npos
-        || Value.find_first_of(LineBreaks) != std::string_view::npos)
+    if (Section.find_first_of(LineBreaks) != std::string_view::npos ||
+        Ident.find_first_of(LineBreaks) != std::string_view::npos ||
+        Value.find_first_of(LineBreaks) != std::string_view::npos)
         RaiseError(MsgCannotWriteFile + FData->FileName + ": перевод строки в имени или значении");
     Section = Trim(Section);
     Ident = Trim(Ident);

@@ -19,8 +19,7 @@ std::uint32_t Next32()
 
 void Randomize()
 {
-    State = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    State = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 std::uint64_t RandSeed()

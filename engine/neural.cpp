@@ -75,8 +75,8 @@ void AddScaled4(double* __restrict y, const double* a, const double* __restrict 
 // change the results only by rounding. Reading each weight once into a local
 // lets the compiler pack the body into vector instructions.
 template <bool SumErrors>
-double BackRow(double* __restrict w, double* __restrict dw, const double* __restrict d, std::int32_t n,
-               double yi, double Rate, double Momentum)
+double BackRow(double* __restrict w, double* __restrict dw, const double* __restrict d, std::int32_t n, double yi,
+               double Rate, double Momentum)
 {
     const double g = -Rate * yi;
     double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
@@ -139,8 +139,7 @@ void CheckNetworkShape(std::span<const std::int32_t> LayerSizes)
         if (k > 0)
             values += n + n * std::max<std::int32_t>(LayerSizes[k - 1], 0);
         if (values > MaxNetworkValues)
-            RaiseError("Сеть слишком велика: больше " + IntToStr(MaxNetworkValues)
-                       + " нейронов, весов и порогов");
+            RaiseError("Сеть слишком велика: больше " + IntToStr(MaxNetworkValues) + " нейронов, весов и порогов");
     }
 }
 

@@ -60,8 +60,8 @@ public:
     double GetWT(std::int32_t Layer, std::int32_t To) const;
     void SetWT(std::int32_t Layer, std::int32_t To, double Value);
 
-    double Miu = 0.1;   // momentum factor
-    double Alpha = 0.5; // steepness of the logistic function
+    double Miu = 0.1;       // momentum factor
+    double Alpha = 0.5;     // steepness of the logistic function
     std::int32_t Epoch = 0; // completed training epochs; counted by the training run
 
 private:

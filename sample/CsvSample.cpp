@@ -51,7 +51,8 @@ bool IsValidUtf8(std::string_view Text)
             code = (code << 6) | (next & 0x3F);
         }
         // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-        if ((follow == 2 && code < 0x800) || (follow == 3 && (code < 0x10000 || code > 0x10FFFF)) || (code >= 0xD800 && code <= 0xDFFF))
+        if ((follow == 2 && code < 0x800) || (follow == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+            (code >= 0xD800 && code <= 0xDFFF))
             return false;
         i += follow + 1;
     }
@@ -134,10 +135,7 @@ public:
     {
         static_cast<TCsvReader*>(Self)->Cell(std::string_view(static_cast<const char*>(Text), Length));
     }
-    static void OnRowEnd(int Terminator, void* Self)
-    {
-        static_cast<TCsvReader*>(Self)->RowEnd(Terminator);
-    }
+    static void OnRowEnd(int Terminator, void* Self) { static_cast<TCsvReader*>(Self)->RowEnd(Terminator); }
 
     // Raises the failure that a callback met.
     void Check() const
@@ -180,7 +178,8 @@ private:
 
     std::string Place(std::size_t Column) const
     {
-        std::string place = "Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ", столбец " + IntToStr(static_cast<std::int64_t>(Column) + 1);
+        std::string place = "Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ", столбец " +
+            IntToStr(static_cast<std::int64_t>(Column) + 1);
         if (Column < FNames.size())
             place += " (" + FileTextToUtf8(FNames[Column]) + ")";
         return place;
@@ -231,7 +230,9 @@ private:
             FRecord.resize(FNames.size());
             FValues = std::make_unique<TValueCollector>(static_cast<std::int32_t>(FNames.size()));
         } else if (FCells != FNames.size()) {
-            Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": ячеек " + IntToStr(static_cast<std::int64_t>(FCells)) + ", а полей в заголовке " + IntToStr(static_cast<std::int64_t>(FNames.size())));
+            Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": ячеек " +
+                 IntToStr(static_cast<std::int64_t>(FCells)) + ", а полей в заголовке " +
+                 IntToStr(static_cast<std::int64_t>(FNames.size())));
         } else if (FValues->RecordCount() == std::numeric_limits<std::int32_t>::max()) {
             Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": слишком много записей");
         } else {
@@ -256,7 +257,8 @@ private:
         if (Text[0] == '+' || Text[0] == '-')
             start = 1;
         // Names such as "inf" and "nan" are not numbers of a sample.
-        if (start >= Text.size() || !(std::isdigit(static_cast<unsigned char>(Text[start])) || Text[start] == '.' || Text[start] == ','))
+        if (start >= Text.size() ||
+            !(std::isdigit(static_cast<unsigned char>(Text[start])) || Text[start] == '.' || Text[start] == ','))
             return false;
         char copy[128];
         const char* begin = Text.data() + start;
@@ -284,8 +286,8 @@ private:
     bool FHeaderRead = false;
     std::unique_ptr<TValueCollector> FValues;
     std::vector<double> FRecord;
-    std::size_t FCells = 0; // cells of the row being read
-    std::int64_t FLine = 1; // line of the file the parser has reached
+    std::size_t FCells = 0;    // cells of the row being read
+    std::int64_t FLine = 1;    // line of the file the parser has reached
     std::int64_t FRowLine = 1; // line on which the row being read began
     bool FAfterCR = false;
 };
@@ -322,7 +324,8 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName)
     TCsvReader reader(delimiter);
     std::string_view data = start;
     while (!data.empty()) {
-        const std::size_t parsed = csv_parse(&parser, data.data(), data.size(), TCsvReader::OnCell, TCsvReader::OnRowEnd, &reader);
+        const std::size_t parsed =
+            csv_parse(&parser, data.data(), data.size(), TCsvReader::OnCell, TCsvReader::OnRowEnd, &reader);
         reader.Check();
         if (parsed != data.size()) {
             if (csv_error(&parser) == CSV_EPARSE)

@@ -5,8 +5,8 @@
 #include "Errors.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -74,13 +74,24 @@ bool AllZero(const unsigned char* p, std::size_t n)
 bool Flavour(unsigned char version, TDbfFlavour& flavour)
 {
     switch (version) {
-    case 0x02: case 0x03: case 0x43: case 0x63: case 0x83: case 0x8B: case 0xCB: case 0xF5: case 0xFB:
+    case 0x02:
+    case 0x03:
+    case 0x43:
+    case 0x63:
+    case 0x83:
+    case 0x8B:
+    case 0xCB:
+    case 0xF5:
+    case 0xFB:
         flavour = TDbfFlavour::Plain;
         return true;
-    case 0x30: case 0x31: case 0x32:
+    case 0x30:
+    case 0x31:
+    case 0x32:
         flavour = TDbfFlavour::VisualFoxPro;
         return true;
-    case 0x04: case 0x8C:
+    case 0x04:
+    case 0x8C:
         flavour = TDbfFlavour::DBase7;
         return true;
     default:
@@ -103,15 +114,26 @@ bool NumericDecoding(TDbfFlavour flavour, char type, TDecoding& decoding)
     }
     if (flavour == TDbfFlavour::VisualFoxPro) {
         switch (type) {
-        case 'I': decoding = TDecoding::Int32LE; return true;
-        case 'Y': decoding = TDecoding::Currency64LE; return true;
-        case 'B': decoding = TDecoding::DoubleLE; return true;
+        case 'I':
+            decoding = TDecoding::Int32LE;
+            return true;
+        case 'Y':
+            decoding = TDecoding::Currency64LE;
+            return true;
+        case 'B':
+            decoding = TDecoding::DoubleLE;
+            return true;
         }
     }
     if (flavour == TDbfFlavour::DBase7) {
         switch (type) {
-        case 'I': case '+': decoding = TDecoding::Int32Flipped; return true;
-        case 'O': decoding = TDecoding::DoubleFlipped; return true;
+        case 'I':
+        case '+':
+            decoding = TDecoding::Int32Flipped;
+            return true;
+        case 'O':
+            decoding = TDecoding::DoubleFlipped;
+            return true;
         }
     }
     return false;
@@ -136,8 +158,7 @@ std::size_t BinaryLength(TDecoding decoding)
 // A present value of the field in the record, or false when it is missing or
 // not a number. The bits of a binary double may spell an infinity or a NaN,
 // which no sample can train on: such a value is bad like a missing one.
-bool DecodeValue(const TNumericField& field, const unsigned char* record, const unsigned char* nullFlags,
-                 double& value)
+bool DecodeValue(const TNumericField& field, const unsigned char* record, const unsigned char* nullFlags, double& value)
 {
     if (field.NullBit >= 0 && (nullFlags[field.NullBit / 8] >> (field.NullBit % 8) & 1))
         return false;
@@ -192,8 +213,8 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
 
     constexpr std::size_t MainHeaderSize = 32;
     unsigned char mainHeader[MainHeaderSize];
-    if (fileSize < static_cast<long>(MainHeaderSize)
-        || std::fread(mainHeader, 1, MainHeaderSize, file.get()) != MainHeaderSize)
+    if (fileSize < static_cast<long>(MainHeaderSize) ||
+        std::fread(mainHeader, 1, MainHeaderSize, file.get()) != MainHeaderSize)
         RaiseDamagedTable(FileName, "файл короче заголовка");
     TDbfFlavour flavour;
     if (!Flavour(mainHeader[0], flavour))
@@ -212,8 +233,8 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
         RaiseDamagedTable(FileName, "неверная длина заголовка");
     std::vector<unsigned char> header(headerLength);
     std::memcpy(header.data(), mainHeader, MainHeaderSize);
-    if (std::fread(header.data() + MainHeaderSize, 1, headerLength - MainHeaderSize, file.get())
-        != headerLength - MainHeaderSize)
+    if (std::fread(header.data() + MainHeaderSize, 1, headerLength - MainHeaderSize, file.get()) !=
+        headerLength - MainHeaderSize)
         RaiseDamagedTable(FileName, "файл короче заголовка");
 
     std::vector<TNumericField> numeric;
@@ -305,7 +326,8 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
             if (record[0] == '*')
                 continue;
             if (record[0] != ' ')
-                RaiseDamagedTable(FileName, "неверный признак удаления у записи " + IntToStr(declaredRecords - remaining + r + 1));
+                RaiseDamagedTable(
+                    FileName, "неверный признак удаления у записи " + IntToStr(declaredRecords - remaining + r + 1));
             const unsigned char* nullFlags = record + nullFlagsOffset;
             for (std::size_t c = 0; c < numeric.size(); ++c) {
                 double value;

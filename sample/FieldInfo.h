@@ -20,19 +20,19 @@ inline constexpr std::int32_t ntNone = 3;
 // One column of the sample. Plain data: the readers, the field page and the
 // project loader read and write the members by name.
 struct TFieldInfo {
-    std::string Name; // UTF-8
+    std::string Name;                 // UTF-8
     std::int32_t TableFieldIndex = 0; // column of the source table; 0 for other samples
     std::int32_t FieldType = 0;
-    double Max = 0; // MAX of ntLinear, user-editable
-    double Min = 0; // MIN of ntLinear, user-editable
-    double Mid = 0; // mean of Values
+    double Max = 0;  // MAX of ntLinear, user-editable
+    double Min = 0;  // MIN of ntLinear, user-editable
+    double Mid = 0;  // mean of Values
     double Disp = 0; // sample standard deviation of Values
     double DataMax = 0;
     double DataMin = 0;
     std::int32_t NormType = 0;
-    double Alpha = 0; // steepness of ntSigmoid, user-editable
+    double Alpha = 0;             // steepness of ntSigmoid, user-editable
     std::int32_t NeuronIndex = 0; // network input (ftInput) or output (ftTarget)
-    std::vector<double> Values; // one per record, in record order
+    std::vector<double> Values;   // one per record, in record order
 };
 
 // n(x) by the field's kind. A zero range (ntLinear) or a zero deviation (ntAuto)

@@ -57,7 +57,7 @@ void SetFieldDefaults(TSample& Sample)
 }
 
 bool OpenSample(TSample& Sample, const std::string& FileName, bool PageChanged, TSampleProgress& Progress,
-    const TProjectLoader& LoadProject)
+                const TProjectLoader& LoadProject)
 {
     if (FileName.empty())
         RaiseError(MsgNoSampleFileName);

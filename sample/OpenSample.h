@@ -26,7 +26,7 @@ using TProjectLoader = std::function<void(const std::string& FileName)>;
 // Sample is left as it was on every failure, except that FIndexPos is 0 once
 // the opening has begun (after the two checks of the name and the flag).
 bool OpenSample(TSample& Sample, const std::string& FileName, bool PageChanged, TSampleProgress& Progress,
-    const TProjectLoader& LoadProject = {});
+                const TProjectLoader& LoadProject = {});
 
 // Gives every field of a freshly read sample its defaults and statistics:
 // field i is input i with linear normalisation over its data range, Alpha 1,

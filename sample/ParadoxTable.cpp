@@ -9,8 +9,8 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -94,8 +94,8 @@ private:
     {
         constexpr long HeaderBytes = 0x60;
         unsigned char h[HeaderBytes] = {};
-        if (FFileSize < HeaderBytes || std::fseek(FFile, 0, SEEK_SET) != 0
-            || std::fread(h, 1, HeaderBytes, FFile) != HeaderBytes)
+        if (FFileSize < HeaderBytes || std::fseek(FFile, 0, SEEK_SET) != 0 ||
+            std::fread(h, 1, HeaderBytes, FFile) != HeaderBytes)
             RaiseCannotOpenTable(FileName, "это не таблица Paradox");
         const long recordSize = static_cast<long>(GetLE(h, 2));
         const long headerSize = static_cast<long>(GetLE(h + 2, 2));
@@ -113,8 +113,7 @@ private:
             RaiseDamagedTable(FileName, "неверная длина заголовка");
         if (recordSize == 0 || recordSize > blockSize - BlockHeadSize)
             RaiseDamagedTable(FileName, "неверная длина записи");
-        if (declaredRecords < 0
-            || static_cast<std::int64_t>(declaredRecords) * recordSize > FFileSize - headerSize)
+        if (declaredRecords < 0 || static_cast<std::int64_t>(declaredRecords) * recordSize > FFileSize - headerSize)
             RaiseDamagedTable(FileName, MsgFewerRecords);
 
         std::int64_t records = 0;
@@ -122,8 +121,8 @@ private:
         for (long block = static_cast<long>(GetLE(h + 0x0E, 2)); block != 0;) {
             const long at = headerSize + (block - 1) * blockSize;
             unsigned char head[BlockHeadSize];
-            if (++visited > fileBlocks || at + BlockHeadSize > FFileSize || std::fseek(FFile, at, SEEK_SET) != 0
-                || std::fread(head, 1, BlockHeadSize, FFile) != BlockHeadSize)
+            if (++visited > fileBlocks || at + BlockHeadSize > FFileSize || std::fseek(FFile, at, SEEK_SET) != 0 ||
+                std::fread(head, 1, BlockHeadSize, FFile) != BlockHeadSize)
                 RaiseDamagedTable(FileName, "нарушена цепочка блоков данных");
             // The block's last record starts this many bytes after its first.
             const long count = static_cast<std::int16_t>(GetLE(head + 4, 2)) / recordSize + 1;
@@ -154,11 +153,18 @@ struct TNumericField {
 std::size_t NumericLength(char type)
 {
     switch (type) {
-    case pxfShort: return 2;
-    case pxfLong: case pxfAutoInc: return 4;
-    case pxfNumber: case pxfCurrency: return 8;
-    case pxfBCD: return BcdLength;
-    default: return 0;
+    case pxfShort:
+        return 2;
+    case pxfLong:
+    case pxfAutoInc:
+        return 4;
+    case pxfNumber:
+    case pxfCurrency:
+        return 8;
+    case pxfBCD:
+        return BcdLength;
+    default:
+        return 0;
     }
 }
 
@@ -197,7 +203,7 @@ bool DecodeBcd(const unsigned char* p, int decimals, double& value)
     }
     if (significant <= 15 && decimals <= 22) {
         // Both operands are exact doubles, so the quotient is correctly rounded.
-        constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+        constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         value = static_cast<double>(mantissa) / Powers[decimals];
     } else {
@@ -312,12 +318,12 @@ TTableContents ReadParadoxTable(const std::string& FileName, const std::function
             RaiseDamagedTable(FileName, reason.empty() ? "запись не найдена" : reason);
         }
         const int count = std::min(block.numrecords - block.recno, recordCount - r);
-        if (count <= 0 || block.recordpos < 0
-            || block.recordpos + static_cast<std::int64_t>(count) * recordSize > fileSize)
+        if (count <= 0 || block.recordpos < 0 ||
+            block.recordpos + static_cast<std::int64_t>(count) * recordSize > fileSize)
             RaiseDamagedTable(FileName, "нарушена цепочка блоков данных");
         records.resize(static_cast<std::size_t>(count) * recordSize);
-        if (std::fseek(table.File(), block.recordpos, SEEK_SET) != 0
-            || std::fread(records.data(), recordSize, count, table.File()) != static_cast<std::size_t>(count))
+        if (std::fseek(table.File(), block.recordpos, SEEK_SET) != 0 ||
+            std::fread(records.data(), recordSize, count, table.File()) != static_cast<std::size_t>(count))
             RaiseDamagedTable(FileName, MsgFewerRecords);
         for (int i = 0; i < count; ++i)
             addRecord(&records[static_cast<std::size_t>(i) * recordSize]);

@@ -30,7 +30,7 @@ int SelectBit(std::uint64_t Word, std::uint64_t Rank)
     constexpr std::uint64_t Highs = 0x8080808080808080ULL;
     std::uint64_t sums = Word - ((Word >> 1) & 0x5555555555555555ULL);
     sums = (sums & 0x3333333333333333ULL) + ((sums >> 2) & 0x3333333333333333ULL);
-    sums = ((sums + (sums >> 4)) & 0x0F0F0F0F0F0F0F0FULL) * Ones; // byte i: set bits in bytes 0 ... i
+    sums = ((sums + (sums >> 4)) & 0x0F0F0F0F0F0F0F0FULL) * Ones;          // byte i: set bits in bytes 0 ... i
     const std::uint64_t notAbove = ((Rank * Ones | Highs) - sums) & Highs; // bytes that end at or before Rank
     const int place = static_cast<int>((((notAbove >> 7) * Ones) >> 56) * 8);
     const std::uint64_t before = ((sums << 8) >> place) & 0xFF;
@@ -46,10 +46,8 @@ int SelectBit(std::uint64_t Word, std::uint64_t Rank)
 class TRemainingRecords {
 public:
     explicit TRemainingRecords(std::int32_t Count)
-        : FWords((Count + 63) / 64, ~std::uint64_t(0)),
-          FCounts(FWords.size(), 64),
-          FBlocks((FWords.size() + WordsPerBlock - 1) / WordsPerBlock),
-          FSize(std::bit_ceil(FBlocks)),
+        : FWords((Count + 63) / 64, ~std::uint64_t(0)), FCounts(FWords.size(), 64),
+          FBlocks((FWords.size() + WordsPerBlock - 1) / WordsPerBlock), FSize(std::bit_ceil(FBlocks)),
           // Entries past the last block are never taken by the descent.
           FTree(FSize + 1, std::numeric_limits<std::int32_t>::max())
     {
@@ -99,7 +97,7 @@ private:
     std::vector<std::uint64_t> FWords;
     std::vector<std::uint8_t> FCounts; // remaining numbers per word
     std::size_t FBlocks;
-    std::size_t FSize; // the tree's entries, a power of two
+    std::size_t FSize;               // the tree's entries, a power of two
     std::vector<std::int32_t> FTree; // 1-based, over the blocks
 };
 
@@ -122,7 +120,8 @@ std::int32_t TakeNextRecord(TSample& Sample)
     return record;
 }
 
-bool RestoreRecordIndex(TSample& Sample, const std::function<std::optional<std::int32_t>(std::int32_t Position)>& StoredEntry)
+bool RestoreRecordIndex(TSample& Sample,
+                        const std::function<std::optional<std::int32_t>(std::int32_t Position)>& StoredEntry)
 {
     std::vector<std::int32_t> index(Sample.FRecordCount);
     for (std::int32_t p = 0; p < Sample.FRecordCount; ++p) {

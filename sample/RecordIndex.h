@@ -23,4 +23,5 @@ std::int32_t TakeNextRecord(TSample& Sample);
 // 0 ... FRecordCount - 1 (the sample has lost records since) the stored index
 // cannot be used: FIndex keeps the one drawn when the sample was opened and
 // the result is false.
-bool RestoreRecordIndex(TSample& Sample, const std::function<std::optional<std::int32_t>(std::int32_t Position)>& StoredEntry);
+bool RestoreRecordIndex(TSample& Sample,
+                        const std::function<std::optional<std::int32_t>(std::int32_t Position)>& StoredEntry);

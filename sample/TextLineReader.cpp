@@ -6,8 +6,7 @@
 
 TTextLineReader::TTextLineReader(const std::string& FileName, std::size_t BufferSize)
     : FFile(std::fopen(FileName.c_str(), "rb")), FBuffer(BufferSize)
-{
-}
+{}
 
 TTextLineReader::~TTextLineReader()
 {

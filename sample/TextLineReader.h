@@ -31,7 +31,7 @@ private:
     std::FILE* FFile;
     std::vector<char> FBuffer;
     std::size_t FStart = 0; // first byte not yet returned
-    std::size_t FEnd = 0; // end of the bytes read
+    std::size_t FEnd = 0;   // end of the bytes read
     bool FEof = false;
     bool FFailed = false;
     bool FSkipLF = false; // the last line ended with the buffer's last byte, a CR

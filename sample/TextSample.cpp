@@ -21,8 +21,8 @@ namespace {
 
 // Powers of ten that a double holds exactly: a mantissa of at most 53 bits
 // divided by one of them is correctly rounded (Clinger's fast path).
-constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::uint64_t LargestExactMantissa = std::uint64_t(1) << 53;
 
 bool IsDigit(unsigned char c)

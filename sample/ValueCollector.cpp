@@ -33,8 +33,7 @@ void TValueCollector::TBlock::Release()
 
 TValueCollector::TValueCollector(std::int32_t FieldCount)
     : FFieldCount(FieldCount), FBlocks(FieldCount), FCurrent(FieldCount)
-{
-}
+{}
 
 void TValueCollector::StartBlocks()
 {

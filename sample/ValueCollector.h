@@ -61,8 +61,8 @@ private:
 
     std::int32_t FFieldCount;
     std::int64_t FRecordCount = 0;
-    std::int64_t FBlockSize = 0; // capacity of the blocks being filled
-    std::int64_t FFill = 0; // values in each of the blocks being filled
+    std::int64_t FBlockSize = 0;              // capacity of the blocks being filled
+    std::int64_t FFill = 0;                   // values in each of the blocks being filled
     std::vector<std::vector<TBlock>> FBlocks; // per field, in record order
-    std::vector<double*> FCurrent; // per field, the block being filled
+    std::vector<double*> FCurrent;            // per field, the block being filled
 };

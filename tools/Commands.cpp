@@ -22,9 +22,12 @@ void WriteUsage(std::ostream& Out)
 const std::vector<TCommand>& Commands()
 {
     static const std::vector<TCommand> commands = {
-        {"inspect", "FILE [--json]",
-            "Opens a sample (.txt, .csv, .dbf, .db) as the wizard does and shows its records and field statistics.",
-            1, {"json"}, RunInspect},
+        {"inspect",
+         "FILE [--json]",
+         "Opens a sample (.txt, .csv, .dbf, .db) as the wizard does and shows its records and field statistics.",
+         1,
+         {"json"},
+         RunInspect},
     };
     return commands;
 }

@@ -10,7 +10,8 @@ std::string FormatInspectText(const TSample& Sample)
 {
     std::string text = "records: " + IntToStr(Sample.FRecordCount) + "\nfield\tmin\tmax\tmean\tsd\n";
     for (const TFieldInfo& field : Sample.FFields)
-        text += field.Name + '\t' + FloatToStr(field.DataMin) + '\t' + FloatToStr(field.DataMax) + '\t' + FloatToStr(field.Mid) + '\t' + FloatToStr(field.Disp) + '\n';
+        text += field.Name + '\t' + FloatToStr(field.DataMin) + '\t' + FloatToStr(field.DataMax) + '\t' +
+            FloatToStr(field.Mid) + '\t' + FloatToStr(field.Disp) + '\n';
     return text;
 }
 
@@ -19,7 +20,11 @@ std::string FormatInspectJson(const TSample& Sample)
     // Ordered, so that the keys keep the order in which people read them.
     nlohmann::ordered_json fields = nlohmann::ordered_json::array();
     for (const TFieldInfo& field : Sample.FFields)
-        fields.push_back({{"name", field.Name}, {"min", field.DataMin}, {"max", field.DataMax}, {"mean", field.Mid}, {"sd", field.Disp}});
+        fields.push_back({{"name", field.Name},
+                          {"min", field.DataMin},
+                          {"max", field.DataMax},
+                          {"mean", field.Mid},
+                          {"sd", field.Disp}});
     const nlohmann::ordered_json report = {{"records", Sample.FRecordCount}, {"fields", std::move(fields)}};
     return report.dump(2) + '\n';
 }

@@ -14,7 +14,7 @@ struct TEpochStats {
     std::int32_t TestIdent = 0;  // recognised test records
     std::int32_t TeachCount = 0;
     std::int32_t TestCount = 0;
-    std::int32_t Epoch = 0;      // the network's epoch count after this epoch
+    std::int32_t Epoch = 0; // the network's epoch count after this epoch
 };
 
 // The text of the statistics grid's cell (Col, Row), Col 1 the training part

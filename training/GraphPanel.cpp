@@ -10,8 +10,7 @@ const QColor GridColor(128, 128, 128);
 const QColor DiagonalColor(0, 255, 255);
 } // namespace
 
-TGraphPanel::TGraphPanel(QWidget* Owner)
-    : QWidget(Owner)
+TGraphPanel::TGraphPanel(QWidget* Owner) : QWidget(Owner)
 {
     // Every pixel is painted from the off-screen image, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -11,9 +11,7 @@ namespace {
 const QColor OutOfRangeColor(255, 0, 0);
 } // namespace
 
-THisto::THisto(QWidget* Owner)
-    : QWidget(Owner)
-    , FColor(palette().color(QPalette::Button))
+THisto::THisto(QWidget* Owner) : QWidget(Owner), FColor(palette().color(QPalette::Button))
 {
     // Every pixel is painted from the off-screen image, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -23,16 +23,10 @@ std::string RunEndMessage(TRunEnd End)
 
 TTrainingRun::TTrainingRun(TNeuralNetwork& Network, TSample& Sample, const TTrainingSettings& Settings,
                            double& PrevTestErr, bool& StopLearning, TTrainingDisplay& Display)
-    : FNetwork(Network)
-    , FSample(Sample)
-    , FSettings(Settings)
-    , FPrevTestErr(PrevTestErr)
-    , FStopLearning(StopLearning)
-    , FDisplay(Display)
-    , FInputs(Settings.FInputCount > 0 ? Settings.FInputCount : 0)
-    , FTargets(Settings.FOutputCount > 0 ? Settings.FOutputCount : 0)
-{
-}
+    : FNetwork(Network), FSample(Sample), FSettings(Settings), FPrevTestErr(PrevTestErr), FStopLearning(StopLearning),
+      FDisplay(Display), FInputs(Settings.FInputCount > 0 ? Settings.FInputCount : 0),
+      FTargets(Settings.FOutputCount > 0 ? Settings.FOutputCount : 0)
+{}
 
 // The record loop trusts the sample's indices; a project edited by hand or a
 // sample that lost records since can break them, which must fail with a
@@ -41,10 +35,9 @@ void TTrainingRun::CheckSample() const
 {
     const TSample& S = FSample;
     const auto Records = static_cast<std::size_t>(S.FRecordCount);
-    if (S.FRecordCount < 0 || S.FIndex.size() != Records
-        || FSettings.FTeachCount < 0 || FSettings.FTestCount < 0
-        || std::int64_t{FSettings.FTeachCount} + FSettings.FTestCount > S.FRecordCount
-        || (S.FRecordCount > 0 && (S.FIndexPos < 0 || S.FIndexPos >= S.FRecordCount)))
+    if (S.FRecordCount < 0 || S.FIndex.size() != Records || FSettings.FTeachCount < 0 || FSettings.FTestCount < 0 ||
+        std::int64_t{FSettings.FTeachCount} + FSettings.FTestCount > S.FRecordCount ||
+        (S.FRecordCount > 0 && (S.FIndexPos < 0 || S.FIndexPos >= S.FRecordCount)))
         RaiseError(MsgRangeError);
     for (const std::int32_t r : S.FIndex)
         if (r < 0 || r >= S.FRecordCount)
@@ -201,8 +194,8 @@ bool TTrainingRun::CheckStop(const TEpochStats& Stats, TRunEnd& End)
 
     // Every checked criterion must hold at the end of the same epoch; the
     // thresholds are strict, the shares inclusive.
-    bool Stop = C.cbMaxTeachErr || C.cbMaxTestErr || C.cbTestIdent || C.cbTeachIdent || C.cbMidTestErr
-        || C.cbMidTeachErr;
+    bool Stop =
+        C.cbMaxTeachErr || C.cbMaxTestErr || C.cbTestIdent || C.cbTeachIdent || C.cbMidTestErr || C.cbMidTeachErr;
     if (C.cbMaxTeachErr)
         Stop = Stop && FSettings.FMaxTeachErr > Stats.MaxTeachErr;
     if (C.cbMaxTestErr)

@@ -83,8 +83,8 @@ class TTrainingRun {
 public:
     // PrevTestErr and StopLearning are the owner's state, read and written as
     // the run goes: a stop request sets StopLearning while the run is going.
-    TTrainingRun(TNeuralNetwork& Network, TSample& Sample, const TTrainingSettings& Settings,
-                 double& PrevTestErr, bool& StopLearning, TTrainingDisplay& Display);
+    TTrainingRun(TNeuralNetwork& Network, TSample& Sample, const TTrainingSettings& Settings, double& PrevTestErr,
+                 bool& StopLearning, TTrainingDisplay& Display);
 
     TRunEnd Run();
 

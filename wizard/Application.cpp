@@ -13,9 +13,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(Title());
     // The model's texts are shown through the application's translators.
-    InstallTranslator([](const char* Context, const char* Text) {
-        return QCoreApplication::translate(Context, Text).toStdString();
-    });
+    InstallTranslator(
+        [](const char* Context, const char* Text) { return QCoreApplication::translate(Context, Text).toStdString(); });
     // A narrow face, close to the widths the page layouts were drawn for; the
     // same on every machine, so the fixed layouts never clip.
     QFont face(QStringLiteral("DejaVu Sans"), 8);

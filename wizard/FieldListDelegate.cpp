@@ -7,8 +7,7 @@
 
 TFieldListDelegate::TFieldListDelegate(const TWizardModel& Model, QObject* Parent)
     : QStyledItemDelegate(Parent), FModel(Model)
-{
-}
+{}
 
 void TFieldListDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const
 {

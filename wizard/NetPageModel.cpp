@@ -102,7 +102,8 @@ void TWizardModel::ApplyNetConfig()
     FNetwork.SetCountLayers(n + 2);
     FNetwork.SetLayerSize(0, FInputCount);
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::string cell = i <= static_cast<std::int32_t>(sgHideLayerConfig.size()) ? sgHideLayerConfig[i - 1] : "";
+        const std::string cell =
+            i <= static_cast<std::int32_t>(sgHideLayerConfig.size()) ? sgHideLayerConfig[i - 1] : "";
         FNetwork.SetLayerSize(i, StrToInt(cell));
     }
     FNetwork.SetLayerSize(n + 1, FOutputCount);

@@ -49,8 +49,8 @@ public:
         Label2 = Named(new QLabel(tr("Список доступных полей"), this), "Label2");
         Label2->setGeometry(4, 4, 180, 16);
 
-        lbAvailableFields = Named(new QListWidget(this), "lbAvailableFields", 62,
-                                  tr("Список доступных полей обучающей выборки"));
+        lbAvailableFields =
+            Named(new QListWidget(this), "lbAvailableFields", 62, tr("Список доступных полей обучающей выборки"));
         lbAvailableFields->setGeometry(4, 22, 150, 296);
         lbAvailableFields->setSelectionMode(QAbstractItemView::SingleSelection);
         lbAvailableFields->setUniformItemSizes(true);
@@ -70,8 +70,8 @@ public:
         rgNormalizeFieldAs = Named(new QGroupBox(tr(" Нормализовывать поле как "), this), "rgNormalizeFieldAs", 62,
                                    tr("Способ нормализации поля"));
         rgNormalizeFieldAs->setGeometry(162, 96, 236, 96);
-        NormalizeFieldAs = MakeChoices(rgNormalizeFieldAs, {tr("(X-MIN)/(MAX-MIN)"), tr("1/(1+exp(-ax))"),
-                                                            tr("авто"), tr("без нормализации")});
+        NormalizeFieldAs = MakeChoices(
+            rgNormalizeFieldAs, {tr("(X-MIN)/(MAX-MIN)"), tr("1/(1+exp(-ax))"), tr("авто"), tr("без нормализации")});
         connect(NormalizeFieldAs, &QButtonGroup::idToggled, this, [this](int Id, bool Checked) {
             if (Checked)
                 rgNormalizeFieldAsClick(Id);
@@ -84,10 +84,7 @@ public:
         edtParmA = MakeParameter("Label5", tr("a = "), "edtParmA", 72);
     }
 
-    void Activated() override
-    {
-        lbAvailableFields->setFocus();
-    }
+    void Activated() override { lbAvailableFields->setFocus(); }
 
     void ShowModel() override
     {
@@ -192,8 +189,8 @@ private:
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& Text) {
             TEditValue& value = edit == edtParmMin ? FModel.edtParmMin
-                                : edit == edtParmMax ? FModel.edtParmMax
-                                                     : FModel.edtParmA;
+                : edit == edtParmMax               ? FModel.edtParmMax
+                                                   : FModel.edtParmA;
             value.Text = Text.toStdString();
         });
         return edit;

@@ -142,8 +142,8 @@ bool TPageLearn::eventFilter(QObject* Watched, QEvent* Event)
     // run ends after its epoch, as on a stop request, so that the program
     // can end instead of training on without a window. Minimising hides the
     // window spontaneously, and the run goes on.
-    if (Watched == &FForm && Event->type() == QEvent::Hide && !Event->spontaneous()
-        && btnLearn->property("Tag").toInt() == 1)
+    if (Watched == &FForm && Event->type() == QEvent::Hide && !Event->spontaneous() &&
+        btnLearn->property("Tag").toInt() == 1)
         FModel.FStopLearning = true;
     return false;
 }

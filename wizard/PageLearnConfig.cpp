@@ -37,8 +37,8 @@ public:
         MakeLabel(this, "Label13", tr("Распознано если ошибка по примеру<"), 4, 60, 230);
         MakeEdit(this, FModel.edtIdentErr, "edtIdentErr", 240, 57, 70, tr("Порог верного распознания примера"));
 
-        MakeCheck(this, FModel.cbValidate, "cbValidate", tr("Использовать тестовое множество как валидационное"), 4,
-                  82, 390, tr("Остановка обучения при увеличении ошибки по тестовой выборке"));
+        MakeCheck(this, FModel.cbValidate, "cbValidate", tr("Использовать тестовое множество как валидационное"), 4, 82,
+                  390, tr("Остановка обучения при увеличении ошибки по тестовой выборке"));
 
         GroupBox1 = Named(new QGroupBox(tr(" Критерии остановки обучения"), this), "GroupBox1", Help);
         GroupBox1->setGeometry(4, 106, TfrmWizard::PageWidth - 8, TfrmWizard::PageHeight - 110);
@@ -47,7 +47,8 @@ public:
         int y = 20;
         constexpr int step = 26;
         MakeCheck(g, FModel.cbEpoch, "cbEpoch", tr("Прошло "), 8, y, 200);
-        MakeSpin(g, FModel.seEpoch, "seEpoch", x, y - 2, 70, 6, tr("Максимальное число эпох, используемое при обучении"));
+        MakeSpin(g, FModel.seEpoch, "seEpoch", x, y - 2, 70, 6,
+                 tr("Максимальное число эпох, используемое при обучении"));
         MakeLabel(g, "Label14", tr("эпох"), x + 76, y + 1, 80);
         y += step;
         MakeCheck(g, FModel.cbMaxTeachErr, "cbMaxTeachErr", tr("Макс. ошибка при обучении <"), 8, y, 210);

@@ -39,8 +39,8 @@ public:
 
         GroupBox2 = Named(new QGroupBox(tr(" Файл с обучающей выборкой "), this), "GroupBox2");
         GroupBox2->setGeometry(4, 136, TfrmWizard::PageWidth - 8, 56);
-        edtLearnSampleFileName = Named(new QLineEdit(GroupBox2), "edtLearnSampleFileName", 61,
-                                       tr("Укажите имя файла с обучающей выборкой"));
+        edtLearnSampleFileName =
+            Named(new QLineEdit(GroupBox2), "edtLearnSampleFileName", 61, tr("Укажите имя файла с обучающей выборкой"));
         edtLearnSampleFileName->setGeometry(8, 22, 290, 22);
         btnBrowseLearnSampleFile = Named(new QPushButton(tr("Обзор"), GroupBox2), "btnBrowseLearnSampleFile", 61,
                                          tr("Выбор доступных файлов"));

@@ -31,8 +31,7 @@ class TEditStartDelegate : public QStyledItemDelegate {
 public:
     TEditStartDelegate(std::function<void()> OnEdit, QObject* Parent)
         : QStyledItemDelegate(Parent), FOnEdit(std::move(OnEdit))
-    {
-    }
+    {}
 
     QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
@@ -64,9 +63,8 @@ public:
         // Two digits: the grid follows every keystroke, before the field
         // brings the count back into its range.
         seHideLayerCount->SetMaxLength(2);
-        connect(seHideLayerCount, &TSpinEdit::Edited, this, [this](const QString& Text) {
-            FForm.Run([&] { FModel.EditHideLayerCount(Text.toStdString()); });
-        });
+        connect(seHideLayerCount, &TSpinEdit::Edited, this,
+                [this](const QString& Text) { FForm.Run([&] { FModel.EditHideLayerCount(Text.toStdString()); }); });
         connect(seHideLayerCount, &TSpinEdit::Exited, this,
                 [this] { FForm.Run([this] { FModel.seHideLayerCountExit(); }); });
 

@@ -33,9 +33,9 @@ class TPagePredict : public TWizardPage {
 public:
     explicit TPagePredict(TfrmWizard& Form) : TWizardPage(Form, "tsPredict", Help)
     {
-        Label9 = Named(new QLabel(tr("         Набор входных параметров                        Рассчитанные значения"),
-                                  this),
-                       "Label9");
+        Label9 = Named(
+            new QLabel(tr("         Набор входных параметров                        Рассчитанные значения"), this),
+            "Label9");
         Label9->setGeometry(0, 2, TfrmWizard::PageWidth, 16);
 
         sgInp = MakeGrid(this, "sgInp", tr("Значения входов нейросети, при которых надо провести рассчет"), 113);
@@ -46,8 +46,8 @@ public:
         sgOut = MakeGrid(Panel3, "sgOut", tr("Результат нейросетевого рассчета"), 101);
         sgOut->setGeometry(0, 0, 193, 233);
 
-        btnPredict = Named(new QPushButton(tr("Рассчет"), Panel3), "btnPredict", Help,
-                           tr("Проведение нейросетевого рассчета"));
+        btnPredict =
+            Named(new QPushButton(tr("Рассчет"), Panel3), "btnPredict", Help, tr("Проведение нейросетевого рассчета"));
         btnPredict->setGeometry(64, 240, 75, 25);
         btnStore = Named(new QPushButton(tr("Сохранить"), Panel3), "btnStore", Help);
         btnStore->setGeometry(64, 272, 75, 25);

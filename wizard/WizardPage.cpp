@@ -3,8 +3,7 @@
 
 #include "fmWizard.h"
 
-TWizardPage::TWizardPage(TfrmWizard& Form, const char* Name, int HelpContext)
-    : FForm(Form), FModel(Form.Model())
+TWizardPage::TWizardPage(TfrmWizard& Form, const char* Name, int HelpContext) : FForm(Form), FModel(Form.Model())
 {
     setObjectName(QString::fromLatin1(Name));
     setProperty("HelpContext", HelpContext);

@@ -46,8 +46,9 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
               CreatePagePredict(*this)};
     // The captions of the pages' tabs. The tabs are hidden; the captions stay
     // with the pages as their titles.
-    const QString captions[PageCount] = {tr("обуч.выборка"), tr("настройка входов"), tr("настройка сети"),
-                                         tr("настройка обуч."), tr("отчет"), tr("обучение"), tr("Использ. сети")};
+    const QString captions[PageCount] = {
+        tr("обуч.выборка"), tr("настройка входов"), tr("настройка сети"), tr("настройка обуч."),
+        tr("отчет"),        tr("обучение"),         tr("Использ. сети")};
     for (std::int32_t i = 0; i < PageCount; ++i) {
         FPages[i]->setWindowTitle(captions[i]);
         pcHost->addWidget(FPages[i]);

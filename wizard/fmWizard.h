@@ -36,8 +36,7 @@ public:
 
     // Runs one handler. An error it raises ends it; the window then shows the
     // state the handler had reached, and the error box the message.
-    template <class THandler>
-    void Run(THandler&& Handler)
+    template <class THandler> void Run(THandler&& Handler)
     {
         if (FDestroying)
             return;

@@ -48,7 +48,9 @@ TEST(CP1251, AsciiPassesAndForeignCharactersAreReported)
     EXPECT_EQ(CP1251ToUtf8("Sum 1\r\n"), "Sum 1\r\n");
     std::string bytes;
     EXPECT_TRUE(Utf8ToCP1251("Выход №1", bytes));
-    EXPECT_EQ(bytes, "\xC2\xFB\xF5\xEE\xE4 \xB9" "1");
+    EXPECT_EQ(bytes,
+              "\xC2\xFB\xF5\xEE\xE4 \xB9"
+              "1");
     EXPECT_FALSE(Utf8ToCP1251("файл-日本.txt", bytes));
     EXPECT_EQ(bytes, "\xF4\xE0\xE9\xEB-??.txt");
     EXPECT_FALSE(IsCP1251Text("\xFF\xFE"));

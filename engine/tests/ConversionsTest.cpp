@@ -30,27 +30,19 @@ TEST_P(FloatForms, GeneralAndFixed)
     EXPECT_EQ(FloatToStrFixed(c.Value, c.Precision), c.Fixed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, FloatForms, testing::Values(
-    TFormatCase{123456789, 5, "1.2346E8", "1.2346E8"},
-    TFormatCase{0.00001234, 5, "1.234E-5", "0.00"},
-    TFormatCase{0.05, 15, "0.05", "0.05"},
-    TFormatCase{0.5, 15, "0.5", "0.50"},
-    TFormatCase{12.345, 3, "12.3", "12.30"},
-    TFormatCase{0.0001, 15, "0.0001", "0.00"},
-    TFormatCase{0.00001, 15, "1E-5", "0.00"},
-    TFormatCase{0, 15, "0", "0.00"},
-    TFormatCase{-2.5, 15, "-2.5", "-2.50"},
-    TFormatCase{12345, 5, "12345", "12345.00"},
-    TFormatCase{123456, 5, "1.2346E5", "1.2346E5"},
-    TFormatCase{99999.7, 5, "1E5", "1E5"},
-    TFormatCase{0.125, 15, "0.125", "0.13"},
-    TFormatCase{0.995, 15, "0.995", "0.99"}, // 0.99499999999999999556 in binary,
-    TFormatCase{1.0 / 3, 15, "0.333333333333333", "0.33"},
-    TFormatCase{2.0 / 3, 4, "0.6667", "0.67"},
-    TFormatCase{0.1, 15, "0.1", "0.10"},
-    TFormatCase{100, 2, "1E2", "1E2"},
-    TFormatCase{1e21, 15, "1E21", "1E21"},
-    TFormatCase{-1.5e-300, 15, "-1.5E-300", "0.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FloatForms,
+    testing::Values(TFormatCase{123456789, 5, "1.2346E8", "1.2346E8"}, TFormatCase{0.00001234, 5, "1.234E-5", "0.00"},
+                    TFormatCase{0.05, 15, "0.05", "0.05"}, TFormatCase{0.5, 15, "0.5", "0.50"},
+                    TFormatCase{12.345, 3, "12.3", "12.30"}, TFormatCase{0.0001, 15, "0.0001", "0.00"},
+                    TFormatCase{0.00001, 15, "1E-5", "0.00"}, TFormatCase{0, 15, "0", "0.00"},
+                    TFormatCase{-2.5, 15, "-2.5", "-2.50"}, TFormatCase{12345, 5, "12345", "12345.00"},
+                    TFormatCase{123456, 5, "1.2346E5", "1.2346E5"}, TFormatCase{99999.7, 5, "1E5", "1E5"},
+                    TFormatCase{0.125, 15, "0.125", "0.13"},
+                    TFormatCase{0.995, 15, "0.995", "0.99"}, // 0.99499999999999999556 in binary,
+                    TFormatCase{1.0 / 3, 15, "0.333333333333333", "0.33"}, TFormatCase{2.0 / 3, 4, "0.6667", "0.67"},
+                    TFormatCase{0.1, 15, "0.1", "0.10"}, TFormatCase{100, 2, "1E2", "1E2"},
+                    TFormatCase{1e21, 15, "1E21", "1E21"}, TFormatCase{-1.5e-300, 15, "-1.5E-300", "0.00"}));
 
 TEST(FloatForms, ShortestFormIsGeneralWith15Digits)
 {
@@ -64,9 +56,10 @@ TEST(FloatForms, ShortestFormIsGeneralWith15Digits)
 TEST(StrToFloat, AcceptsThePlatformSyntax)
 {
     const std::pair<const char*, double> cases[] = {
-        {"0.5", 0.5}, {" -2.5 ", -2.5}, {"+3", 3}, {"1.", 1}, {".25", 0.25},
-        {"1E5", 1e5}, {"1e-3", 1e-3}, {"2.5E+4", 25000}, {"0.333333333333333", 0.333333333333333},
-        {"1E-400", 0}, {"000", 0},
+        {"0.5", 0.5},   {" -2.5 ", -2.5},  {"+3", 3},
+        {"1.", 1},      {".25", 0.25},     {"1E5", 1e5},
+        {"1e-3", 1e-3}, {"2.5E+4", 25000}, {"0.333333333333333", 0.333333333333333},
+        {"1E-400", 0},  {"000", 0},
     };
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
@@ -76,7 +69,8 @@ TEST(StrToFloat, AcceptsThePlatformSyntax)
 
 TEST(StrToFloat, RejectsEverythingElseWithThePlatformMessage)
 {
-    for (const char* text : {"", " ", "0,5", "1e", "1e+", ".", "-", "1.2.3", "abc", "inf", "nan", "0x10", "1E400", "5 5"}) {
+    for (const char* text :
+         {"", " ", "0,5", "1e", "1e+", ".", "-", "1.2.3", "abc", "inf", "nan", "0x10", "1E400", "5 5"}) {
         SCOPED_TRACE(text);
         double ignored;
         EXPECT_FALSE(TryStrToFloat(text, ignored));
@@ -92,8 +86,17 @@ TEST(StrToFloat, RejectsEverythingElseWithThePlatformMessage)
 TEST(StrToInt, DecimalAndHexadecimal)
 {
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"0", 0}, {"42", 42}, {"-7", -7}, {"+7", 7}, {"  12", 12}, {"0x1F", 31}, {"0X10", 16}, {"$ff", 255},
-        {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<std::int32_t>::min()}, {"0xFFFFFFFF", -1},
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"  12", 12},
+        {"0x1F", 31},
+        {"0X10", 16},
+        {"$ff", 255},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"0xFFFFFFFF", -1},
     };
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
@@ -104,14 +107,16 @@ TEST(StrToInt, DecimalAndHexadecimal)
         std::int32_t ignored;
         EXPECT_FALSE(TryStrToInt(text, ignored));
     }
-    EXPECT_THROW({
-        try {
-            StrToInt("1.5");
-        } catch (const EKorvalisError& e) {
-            EXPECT_STREQ(e.what(), "'1.5' is not a valid integer value");
-            throw;
-        }
-    }, EKorvalisError);
+    EXPECT_THROW(
+        {
+            try {
+                StrToInt("1.5");
+            } catch (const EKorvalisError& e) {
+                EXPECT_STREQ(e.what(), "'1.5' is not a valid integer value");
+                throw;
+            }
+        },
+        EKorvalisError);
 }
 
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "Errors.h"
 #include "FloatFaults.h"
+#include "Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -51,29 +51,28 @@ std::vector<std::string> FolderContents(const fs::path& folder)
 
 // --- Reading ---------------------------------------------------------------
 
-constexpr std::string_view ReadFixture =
-    "; a comment before everything\n"
-    "Orphan=before any section\n"
-    "[Main]\n"
-    "Name=Value\n"
-    "  Spaced  =  padded value  \n"
-    "Inline=a ; not a comment\n"
-    ";Commented=1\n"
-    "  ; Indented=1\n"
-    "Quoted=\"in quotes\"\n"
-    "Single='single'\n"
-    "Mixed=\"mixed'\n"
-    "Twice=\"\"twice\"\"\n"
-    "Dup=first\n"
-    "dup=second\n"
-    "Empty=\n"
-    "NoEquals\n"
-    "[ Сеть ] trailing text\n"
-    "Ёлка=ель\n"
-    "ключ=значение\n"
-    "[main]\n"
-    "Name=from the second section\n"
-    "Later=only in the second section\n";
+constexpr std::string_view ReadFixture = "; a comment before everything\n"
+                                         "Orphan=before any section\n"
+                                         "[Main]\n"
+                                         "Name=Value\n"
+                                         "  Spaced  =  padded value  \n"
+                                         "Inline=a ; not a comment\n"
+                                         ";Commented=1\n"
+                                         "  ; Indented=1\n"
+                                         "Quoted=\"in quotes\"\n"
+                                         "Single='single'\n"
+                                         "Mixed=\"mixed'\n"
+                                         "Twice=\"\"twice\"\"\n"
+                                         "Dup=first\n"
+                                         "dup=second\n"
+                                         "Empty=\n"
+                                         "NoEquals\n"
+                                         "[ Сеть ] trailing text\n"
+                                         "Ёлка=ель\n"
+                                         "ключ=значение\n"
+                                         "[main]\n"
+                                         "Name=from the second section\n"
+                                         "Later=only in the second section\n";
 
 struct TReadCase {
     const char* Section;
@@ -100,29 +99,19 @@ TEST_P(IniRead, FollowsTheProfileRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, IniRead, testing::Values(
-    TReadCase{"Main", "Name", "Value"},
-    TReadCase{"MAIN", "nAME", "Value"},
-    TReadCase{" Main\t", " Name ", "Value"},
-    TReadCase{"Main", "Spaced", "padded value"},
-    TReadCase{"Main", "Inline", "a ; not a comment"},
-    TReadCase{"Main", ";Commented", nullptr},
-    TReadCase{"Main", "Commented", nullptr},
-    TReadCase{"Main", "Indented", nullptr},
-    TReadCase{"Main", "Quoted", "in quotes"},
-    TReadCase{"Main", "Single", "single"},
-    TReadCase{"Main", "Mixed", "\"mixed'"},
-    TReadCase{"Main", "Twice", "\"twice\""},
-    TReadCase{"Main", "DUP", "first"},
-    TReadCase{"Main", "Empty", ""},
-    TReadCase{"Main", "NoEquals", nullptr},
-    TReadCase{"Main", "Later", nullptr},
-    TReadCase{"Main", "Orphan", nullptr},
-    TReadCase{"", "Orphan", nullptr},
-    TReadCase{"сеть", "ЁЛКА", "ель"},
-    TReadCase{"СЕТЬ", "КЛЮЧ", "значение"},
-    TReadCase{"Сеть", "ёлка", "ель"},
-    TReadCase{"Other", "Name", nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, IniRead,
+    testing::Values(TReadCase{"Main", "Name", "Value"}, TReadCase{"MAIN", "nAME", "Value"},
+                    TReadCase{" Main\t", " Name ", "Value"}, TReadCase{"Main", "Spaced", "padded value"},
+                    TReadCase{"Main", "Inline", "a ; not a comment"}, TReadCase{"Main", ";Commented", nullptr},
+                    TReadCase{"Main", "Commented", nullptr}, TReadCase{"Main", "Indented", nullptr},
+                    TReadCase{"Main", "Quoted", "in quotes"}, TReadCase{"Main", "Single", "single"},
+                    TReadCase{"Main", "Mixed", "\"mixed'"}, TReadCase{"Main", "Twice", "\"twice\""},
+                    TReadCase{"Main", "DUP", "first"}, TReadCase{"Main", "Empty", ""},
+                    TReadCase{"Main", "NoEquals", nullptr}, TReadCase{"Main", "Later", nullptr},
+                    TReadCase{"Main", "Orphan", nullptr}, TReadCase{"", "Orphan", nullptr},
+                    TReadCase{"сеть", "ЁЛКА", "ель"}, TReadCase{"СЕТЬ", "КЛЮЧ", "значение"},
+                    TReadCase{"Сеть", "ёлка", "ель"}, TReadCase{"Other", "Name", nullptr}));
 
 TEST(IniFile, SectionsAreFoundWithoutRegardToCase)
 {
@@ -137,14 +126,8 @@ TEST(IniFile, SectionsAreFoundWithoutRegardToCase)
 TEST(IniFile, FoldCaseCoversLatinGreekAndCyrillic)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"ABC xyz_09", "abc xyz_09"},
-        {"ÀÉÎÕÜÞ×", "àéîõüþ×"},
-        {"ĀĹŁŸŽ", "āĺłÿž"},
-        {"ΑΩΆΏ", "αωάώ"},
-        {"ЁЖЯЂЏ", "ёжяђџ"},
-        {"ѢҐӀӁӐ", "ѣґӏӂӑ"},
-        {"日本", "日本"},
-        {"\xC3 \xD0", "\xC3 \xD0"},
+        {"ABC xyz_09", "abc xyz_09"}, {"ÀÉÎÕÜÞ×", "àéîõüþ×"}, {"ĀĹŁŸŽ", "āĺłÿž"}, {"ΑΩΆΏ", "αωάώ"},
+        {"ЁЖЯЂЏ", "ёжяђџ"},           {"ѢҐӀӁӐ", "ѣґӏӂӑ"},     {"日本", "日本"},   {"\xC3 \xD0", "\xC3 \xD0"},
     };
     for (const auto& [text, folded] : cases)
         EXPECT_EQ(FoldCase(text), folded) << text;
@@ -177,22 +160,15 @@ TEST_P(IniNumberRead, FallsBackToTheDefault)
     EXPECT_EQ(ini.ReadFloat("S", "K", 7.5), c.Float.value_or(7.5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IniNumberRead, testing::Values(
-    TNumberCase{"42", 42, 42.0},
-    TNumberCase{"-17", -17, -17.0},
-    TNumberCase{"0", 0, 0.0},
-    TNumberCase{" 12 ", 12, 12.0},
-    TNumberCase{"\"12\"", 12, 12.0},
-    TNumberCase{"0x1F", 31, std::nullopt},
-    TNumberCase{"0X7fffffff", 2147483647, std::nullopt},
-    TNumberCase{"2147483648", std::nullopt, 2147483648.0},
-    TNumberCase{"1.5", std::nullopt, 1.5},
-    TNumberCase{"1E-5", std::nullopt, 1e-5},
-    TNumberCase{"2.5e3", std::nullopt, 2500.0},
-    TNumberCase{"0,5", std::nullopt, std::nullopt},
-    TNumberCase{"abc", std::nullopt, std::nullopt},
-    TNumberCase{"", std::nullopt, std::nullopt},
-    TNumberCase{nullptr, std::nullopt, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IniNumberRead,
+    testing::Values(TNumberCase{"42", 42, 42.0}, TNumberCase{"-17", -17, -17.0}, TNumberCase{"0", 0, 0.0},
+                    TNumberCase{" 12 ", 12, 12.0}, TNumberCase{"\"12\"", 12, 12.0},
+                    TNumberCase{"0x1F", 31, std::nullopt}, TNumberCase{"0X7fffffff", 2147483647, std::nullopt},
+                    TNumberCase{"2147483648", std::nullopt, 2147483648.0}, TNumberCase{"1.5", std::nullopt, 1.5},
+                    TNumberCase{"1E-5", std::nullopt, 1e-5}, TNumberCase{"2.5e3", std::nullopt, 2500.0},
+                    TNumberCase{"0,5", std::nullopt, std::nullopt}, TNumberCase{"abc", std::nullopt, std::nullopt},
+                    TNumberCase{"", std::nullopt, std::nullopt}, TNumberCase{nullptr, std::nullopt, std::nullopt}));
 
 TEST(IniFile, WritesNumbersInTheirTextForms)
 {
@@ -211,8 +187,8 @@ TEST(IniFile, WritesNumbersInTheirTextForms)
         ini.WriteBool("Network", "Off", false);
     }
     EXPECT_EQ(GetFile(path),
-        "[Network]\r\nTeachSpeed=0.1\r\nMiu=0.95\r\nThird=0.333333333333333\r\nSmall=1E-5\r\n"
-        "Large=-1.23456789012346E17\r\nWhole=2\r\nEpoch=-37\r\nOn=1\r\nOff=0\r\n");
+              "[Network]\r\nTeachSpeed=0.1\r\nMiu=0.95\r\nThird=0.333333333333333\r\nSmall=1E-5\r\n"
+              "Large=-1.23456789012346E17\r\nWhole=2\r\nEpoch=-37\r\nOn=1\r\nOff=0\r\n");
     const TIniFile ini(path);
     EXPECT_EQ(ini.ReadFloat("Network", "Third", 0), 0.333333333333333);
     EXPECT_EQ(ini.ReadFloat("Network", "Small", 0), 0.00001);
@@ -222,8 +198,18 @@ TEST(IniFile, WritesNumbersInTheirTextForms)
 
 TEST(IniFile, ValuesComeBackAsWritten)
 {
-    const std::string_view values[] = {"", " leading", "trailing\t", "  ", "\"quoted\"", "'single'", "'",
-        "a=b; c", "[not a section]", "; not a comment", "C:\\path\\file.txt", "Ключ №1"};
+    const std::string_view values[] = {"",
+                                       " leading",
+                                       "trailing\t",
+                                       "  ",
+                                       "\"quoted\"",
+                                       "'single'",
+                                       "'",
+                                       "a=b; c",
+                                       "[not a section]",
+                                       "; not a comment",
+                                       "C:\\path\\file.txt",
+                                       "Ключ №1"};
     TTempFolder folder;
     const std::string path = folder.File("values.ini");
     {
@@ -243,19 +229,19 @@ TEST(IniFile, UpdatesInPlaceAndKeepsEverythingElse)
     TTempFolder folder;
     const std::string path = folder.File("update.krv");
     PutFile(path,
-        "; project\n"
-        "[Main]\n"
-        "Version=1\n"
-        "; the sample\n"
-        "Sample = old.txt\n"
-        "\n"
-        "[Phase1]\n"
-        "Count =3\n"
-        "[Phase3]\n"
-        "; nothing yet\n"
-        "\n"
-        "[Phase4]\n"
-        "A=1");
+            "; project\n"
+            "[Main]\n"
+            "Version=1\n"
+            "; the sample\n"
+            "Sample = old.txt\n"
+            "\n"
+            "[Phase1]\n"
+            "Count =3\n"
+            "[Phase3]\n"
+            "; nothing yet\n"
+            "\n"
+            "[Phase4]\n"
+            "A=1");
     {
         TIniFile ini(path);
         ini.WriteString(" MAIN ", " sample ", "new.txt");
@@ -265,23 +251,23 @@ TEST(IniFile, UpdatesInPlaceAndKeepsEverythingElse)
         ini.WriteString("Phase2", "X", "1");
     }
     EXPECT_EQ(GetFile(path),
-        "; project\r\n"
-        "[Main]\r\n"
-        "Version=1\r\n"
-        "; the sample\r\n"
-        "Sample=new.txt\r\n"
-        "Added=5\r\n"
-        "\r\n"
-        "[Phase1]\r\n"
-        "Count =3\r\n"
-        "[Phase3]\r\n"
-        "; nothing yet\r\n"
-        "K=v\r\n"
-        "\r\n"
-        "[Phase4]\r\n"
-        "A=1\r\n"
-        "[Phase2]\r\n"
-        "X=1\r\n");
+              "; project\r\n"
+              "[Main]\r\n"
+              "Version=1\r\n"
+              "; the sample\r\n"
+              "Sample=new.txt\r\n"
+              "Added=5\r\n"
+              "\r\n"
+              "[Phase1]\r\n"
+              "Count =3\r\n"
+              "[Phase3]\r\n"
+              "; nothing yet\r\n"
+              "K=v\r\n"
+              "\r\n"
+              "[Phase4]\r\n"
+              "A=1\r\n"
+              "[Phase2]\r\n"
+              "X=1\r\n");
 }
 
 TEST(IniFile, EraseSectionRemovesTheSectionWithAllItsLines)
@@ -411,22 +397,29 @@ TEST_P(IniFailedSave, LeavesThePreviousFileAsItWas)
     EXPECT_EQ(FolderContents(folder.Path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, IniFailedSave, testing::Values(
-    TFailureCase{"ReadOnlyFile", [](const TTempFolder& f) {
-        PutFile(f.File("p.krv"), PreviousFile);
-        fs::permissions(f.File("p.krv"), fs::perms::owner_read | fs::perms::group_read);
-        return f.File("p.krv");
-    }, false},
-    TFailureCase{"ReadOnlyFolder", [](const TTempFolder& f) {
-        PutFile(f.File("p.krv"), PreviousFile);
-        fs::permissions(f.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-        return f.File("p.krv");
-    }, true},
-    TFailureCase{"MissingFolder", [](const TTempFolder& f) { return f.File("missing/p.krv"); }, false},
-    TFailureCase{"FolderInPlaceOfTheFile", [](const TTempFolder& f) {
-        fs::create_directory(f.File("p.krv"));
-        return f.File("p.krv");
-    }, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Causes, IniFailedSave,
+    testing::Values(TFailureCase{"ReadOnlyFile",
+                                 [](const TTempFolder& f) {
+                                     PutFile(f.File("p.krv"), PreviousFile);
+                                     fs::permissions(f.File("p.krv"), fs::perms::owner_read | fs::perms::group_read);
+                                     return f.File("p.krv");
+                                 },
+                                 false},
+                    TFailureCase{"ReadOnlyFolder",
+                                 [](const TTempFolder& f) {
+                                     PutFile(f.File("p.krv"), PreviousFile);
+                                     fs::permissions(f.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+                                     return f.File("p.krv");
+                                 },
+                                 true},
+                    TFailureCase{"MissingFolder", [](const TTempFolder& f) { return f.File("missing/p.krv"); }, false},
+                    TFailureCase{"FolderInPlaceOfTheFile",
+                                 [](const TTempFolder& f) {
+                                     fs::create_directory(f.File("p.krv"));
+                                     return f.File("p.krv");
+                                 },
+                                 false}));
 
 TEST(IniFile, UpdateFileRaisesTheErrorAtOnce)
 {
@@ -485,7 +478,8 @@ TEST(IniFile, RefusesLineBreaksThatWouldSplitALine)
             ini.WriteString(c.Section, c.Ident, c.Value);
             ADD_FAILURE() << "written without error";
         } catch (const EKorvalisError& e) {
-            EXPECT_EQ(std::string(e.what()), "Не удаётся записать файл " + path + ": перевод строки в имени или значении");
+            EXPECT_EQ(std::string(e.what()),
+                      "Не удаётся записать файл " + path + ": перевод строки в имени или значении");
         }
         EXPECT_EQ(GetFile(path), PreviousFile);
     }

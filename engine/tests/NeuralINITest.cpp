@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "NeuralINI.h"
 #include "Errors.h"
 #include "IniFiles.h"
-#include "NeuralINI.h"
 #include "Random.h"
 #include "TempFolder.h"
 
@@ -54,8 +54,8 @@ TEST(NeuralNetworkINI, NewNetworkWritesTheDefaults)
     const std::string path = folder.File("new.krv");
     Save(TNeuralNetworkINI(), path);
     const std::vector<std::string> lines = SectionLines(path, "Network");
-    const std::vector<std::string> head{"TeachSpeed=0.1", "Miu=0.9", "Alpha=0.5", "Epoch=0",
-                                        "CountLayers=3", "Layer_0=10", "Layer_1=5", "Layer_2=1"};
+    const std::vector<std::string> head{"TeachSpeed=0.1", "Miu=0.9",    "Alpha=0.5", "Epoch=0",
+                                        "CountLayers=3",  "Layer_0=10", "Layer_1=5", "Layer_2=1"};
     ASSERT_EQ(lines.size(), head.size() + 55 + 6);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), head);
     for (std::size_t k = 8; k < lines.size(); ++k)
@@ -81,9 +81,10 @@ TEST(NeuralNetworkINI, SmallerNetworkReplacesTheWholeSection)
     std::vector<std::string> keys;
     for (const std::string& line : SectionLines(path, "Network"))
         keys.push_back(line.substr(0, line.find('=')));
-    EXPECT_EQ(keys, (std::vector<std::string>{"TeachSpeed", "Miu", "Alpha", "Epoch", "CountLayers", "Layer_0",
-                                              "Layer_1", "Layer_2", "W_0_0_0", "W_0_0_1", "W_0_1_0", "W_0_1_1",
-                                              "W_1_0_0", "W_1_1_0", "WT_0_0", "WT_0_1", "WT_1_0"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"TeachSpeed", "Miu", "Alpha", "Epoch", "CountLayers", "Layer_0", "Layer_1",
+                                        "Layer_2", "W_0_0_0", "W_0_0_1", "W_0_1_0", "W_0_1_1", "W_1_0_0", "W_1_1_0",
+                                        "WT_0_0", "WT_0_1", "WT_1_0"}));
     EXPECT_EQ(SectionLines(path, "Main"), std::vector<std::string>{"Name=kept"});
 }
 
@@ -171,8 +172,7 @@ TEST(NeuralNetworkINI, FailedLoads)
     const TCase cases[] = {
         {"no section", "[Main]\r\nTeachSpeed=0.3\r\n", "Range check error", 0},
         {"no CountLayers", "[Network]\r\nTeachSpeed=0.3\r\nMiu=0.2\r\nAlpha=1\r\n", "Range check error", 0},
-        {"no layers", "[Network]\r\nTeachSpeed=0.3\r\nMiu=0.2\r\nAlpha=1\r\nCountLayers=0\r\n",
-         "Range check error", 0},
+        {"no layers", "[Network]\r\nTeachSpeed=0.3\r\nMiu=0.2\r\nAlpha=1\r\nCountLayers=0\r\n", "Range check error", 0},
         {"negative size", "[Network]\r\nTeachSpeed=0.3\r\nCountLayers=2\r\nLayer_0=2\r\nLayer_1=-1\r\n",
          "Range check error", 2},
         {"huge size", "[Network]\r\nCountLayers=3\r\nLayer_0=2\r\nLayer_1=2000000000\r\nLayer_2=1\r\n", tooBig, 3},

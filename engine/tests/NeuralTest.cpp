@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "neural.h"
 #include "Errors.h"
 #include "Random.h"
-#include "neural.h"
 
 #include <gtest/gtest.h>
 
@@ -194,19 +194,32 @@ TEST(NeuralNetwork, Errors)
         {"input of a new network", {}, [](TNeuralNetwork& n) { n.SetInput(0, 1); }, "Сеть не сконфигурирована"},
         {"output of a new network", {}, [](TNeuralNetwork& n) { (void)n.GetOutput(0); }, "Сеть не сконфигурирована"},
         {"step of a new network", {}, [](TNeuralNetwork& n) { n.BackPropagate({}); }, "Сеть не сконфигурирована"},
-        {"input before sizing", {}, [](TNeuralNetwork& n) { n.SetCountLayers(3); n.SetInput(0, 1); },
+        {"input before sizing",
+         {},
+         [](TNeuralNetwork& n) {
+             n.SetCountLayers(3);
+             n.SetInput(0, 1);
+         },
          "Неверный номер входа"},
         {"input past the end", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetInput(2, 1); }, "Неверный номер входа"},
         {"negative input", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetInput(-1, 1); }, "Неверный номер входа"},
         {"output past the end", {2, 3, 1}, [](TNeuralNetwork& n) { (void)n.GetOutput(1); }, "Неверный номер выхода"},
         {"layer below 0", {2, 3, 1}, [](TNeuralNetwork& n) { (void)n.GetLayerSize(-1); }, "Номер слоя вне диапазона"},
-        {"layer past the end", {2, 3, 1}, [](TNeuralNetwork& n) { (void)n.GetLayerSize(3); }, "Номер слоя вне диапазона"},
-        {"sizing a missing layer", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetLayerSize(3, 1); }, "Номер слоя вне диапазона"},
+        {"layer past the end",
+         {2, 3, 1},
+         [](TNeuralNetwork& n) { (void)n.GetLayerSize(3); },
+         "Номер слоя вне диапазона"},
+        {"sizing a missing layer",
+         {2, 3, 1},
+         [](TNeuralNetwork& n) { n.SetLayerSize(3, 1); },
+         "Номер слоя вне диапазона"},
         {"negative size", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetLayerSize(1, -1); }, "Range check error"},
         {"short target", {2, 3, 1}, [](TNeuralNetwork& n) { n.BackPropagate({}); }, "Range check error"},
         {"huge layer", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetLayerSize(1, 2000000000); }, tooBig},
         {"too many weights", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetLayerSize(1, 10000000); }, tooBig},
-        {"too many layers", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetCountLayers(2000000000); },
+        {"too many layers",
+         {2, 3, 1},
+         [](TNeuralNetwork& n) { n.SetCountLayers(2000000000); },
          "Слишком много слоёв сети: больше 100000"},
     };
     for (const TCase& c : cases) {
@@ -318,7 +331,8 @@ TEST(NeuralNetwork, StepIsGradientDescentOnHalfSquaredError)
         return sum / 2;
     };
     const double h = 1e-6;
-    auto expectGradientStep = [&](double before, double after, const std::function<void(TNeuralNetwork&, double)>& set) {
+    auto expectGradientStep = [&](double before, double after,
+                                  const std::function<void(TNeuralNetwork&, double)>& set) {
         TNeuralNetwork up = net, down = net;
         set(up, before + h);
         set(down, before - h);

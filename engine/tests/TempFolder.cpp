@@ -21,7 +21,8 @@ TTempFolder::~TTempFolder()
 {
     // Tests take write permission away; give it back so that everything can go.
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(FPath, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(FPath, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     fs::permissions(FPath, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(FPath, ec);

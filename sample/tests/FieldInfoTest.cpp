@@ -38,21 +38,23 @@ TEST_P(NormalisationFormulas, MapValueBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NormalisationFormulas,
-    testing::Values(
-        TFormulaCase{"linear", Field(ntLinear, 0, 10), 5, 0.5, 0, 0.5, 5},
-        TFormulaCase{"linear shifted", Field(ntLinear, -2, 6), 4, 0.75, 0.5, 0.25, 0},
-        TFormulaCase{"sigmoid", Field(ntSigmoid, 0, 0, 1), 0, 0.5, 0, 0.5, 0},
-        TFormulaCase{"sigmoid steep", Field(ntSigmoid, 0, 0, 2), std::log(3.0) / 2, 0.75, 0.5, 0.75, std::log(3.0) / 2},
-        TFormulaCase{"auto", Field(ntAuto, 0, 0, 0, 10, 2), 10 + 2 * std::log(3.0), 0.75, 0.5, 0.25, 10 - 2 * std::log(3.0)},
-        TFormulaCase{"none", Field(ntNone), 0.25, 0.25, -0.5, 0.25, 0.25},
-        TFormulaCase{"unknown kind acts as none", Field(7, 0, 10, 3), 0.25, 0.25, -0.5, 0.75, 0.75}),
-    [](const auto& info) {
-        std::string name = info.param.What;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+                         testing::Values(TFormulaCase{"linear", Field(ntLinear, 0, 10), 5, 0.5, 0, 0.5, 5},
+                                         TFormulaCase{"linear shifted", Field(ntLinear, -2, 6), 4, 0.75, 0.5, 0.25, 0},
+                                         TFormulaCase{"sigmoid", Field(ntSigmoid, 0, 0, 1), 0, 0.5, 0, 0.5, 0},
+                                         TFormulaCase{"sigmoid steep", Field(ntSigmoid, 0, 0, 2), std::log(3.0) / 2,
+                                                      0.75, 0.5, 0.75, std::log(3.0) / 2},
+                                         TFormulaCase{"auto", Field(ntAuto, 0, 0, 0, 10, 2), 10 + 2 * std::log(3.0),
+                                                      0.75, 0.5, 0.25, 10 - 2 * std::log(3.0)},
+                                         TFormulaCase{"none", Field(ntNone), 0.25, 0.25, -0.5, 0.25, 0.25},
+                                         TFormulaCase{"unknown kind acts as none", Field(7, 0, 10, 3), 0.25, 0.25, -0.5,
+                                                      0.75, 0.75}),
+                         [](const auto& info) {
+                             std::string name = info.param.What;
+                             for (char& c : name)
+                                 if (c == ' ')
+                                     c = '_';
+                             return name;
+                         });
 
 struct TFaultCase {
     const char* What;

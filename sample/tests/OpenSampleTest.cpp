@@ -71,8 +71,9 @@ TEST(OpenSample, GivesEveryFieldItsDefaultsAndStatistics)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(sample.FIndexPos, 0);
-    EXPECT_EQ(progress.Calls, (std::vector<std::string>{"status Открывается таблица данных", "messages",
-                                  "status Индексация данных", "messages", "status "}));
+    EXPECT_EQ(progress.Calls,
+              (std::vector<std::string>{"status Открывается таблица данных", "messages", "status Индексация данных",
+                                        "messages", "status "}));
 }
 
 TEST(OpenSample, OneRecordHasNoDeviation)
@@ -116,7 +117,8 @@ TEST(OpenSample, AgainDrawsANewIndexForTheSameStatistics)
 
 TEST(OpenSample, ReadsTablesByTheirExtensionInAnyLetterCase)
 {
-    const std::string dbf = WriteShapelibDbf("stats.dbf", "", {{"NAME", 'C', 4, 0}, {"X", 'N', 5, 0}}, {{"a", "1"}, {"b", "3"}});
+    const std::string dbf =
+        WriteShapelibDbf("stats.dbf", "", {{"NAME", 'C', 4, 0}, {"X", 'N', 5, 0}}, {{"a", "1"}, {"b", "3"}});
     const std::string upper = dbf.substr(0, dbf.size() - 3) + "DBF";
     std::filesystem::rename(dbf, upper);
     const std::string tables[] = {
@@ -173,8 +175,10 @@ TEST(OpenSample, FailsAndLeavesTheOpenSampleAlone)
         {"empty name", "", true, "Не указано имя файла БД"},
         {"text reader error", badText, true, "Ошибка во входном файле"},
         {"no records", missingRecords, true, "В выборке " + missingRecords + " нет ни одной записи"},
-        {"unknown extension", "data.xls", true, "Неизвестный тип файла выборки: data.xls. Открываются файлы .txt, .csv, .dbf, .db и .krv"},
-        {"no extension", "data", true, "Неизвестный тип файла выборки: data. Открываются файлы .txt, .csv, .dbf, .db и .krv"},
+        {"unknown extension", "data.xls", true,
+         "Неизвестный тип файла выборки: data.xls. Открываются файлы .txt, .csv, .dbf, .db и .krv"},
+        {"no extension", "data", true,
+         "Неизвестный тип файла выборки: data. Открываются файлы .txt, .csv, .dbf, .db и .krv"},
         {"project without a loader", "old.krv", true, "Проект old.krv здесь не открывается"},
     };
     TSample sample;
@@ -198,7 +202,7 @@ TEST(OpenSample, RaisesOverflowOfTheStatistics)
     TSample sample;
     TSampleProgress progress;
     EXPECT_EQ(ErrorOf([&] { OpenSample(sample, WriteTempFile("huge.txt", "x\n1e308\n1e300\n"), true, progress); }),
-        "Floating point overflow");
+              "Floating point overflow");
     EXPECT_EQ(sample.FFieldCount, 0);
 }
 

@@ -168,14 +168,24 @@ std::string WriteParadox(const std::string& FileName, const std::vector<TParadox
             if (r[j]) {
                 std::string text = *r[j];
                 switch (f.Type) {
-                case pxfShort: PX_put_data_short(doc, p, f.Length, static_cast<short>(StrToInt(text))); break;
+                case pxfShort:
+                    PX_put_data_short(doc, p, f.Length, static_cast<short>(StrToInt(text)));
+                    break;
                 case pxfLong:
                 case pxfAutoInc:
-                case pxfDate: PX_put_data_long(doc, p, f.Length, StrToInt(text)); break;
+                case pxfDate:
+                    PX_put_data_long(doc, p, f.Length, StrToInt(text));
+                    break;
                 case pxfNumber:
-                case pxfCurrency: PX_put_data_double(doc, p, f.Length, StrToFloat(text)); break;
-                case pxfBCD: PX_put_data_bcd(doc, p, f.Decimals, text.data()); break;
-                default: PX_put_data_alpha(doc, p, f.Length, text.data()); break;
+                case pxfCurrency:
+                    PX_put_data_double(doc, p, f.Length, StrToFloat(text));
+                    break;
+                case pxfBCD:
+                    PX_put_data_bcd(doc, p, f.Decimals, text.data());
+                    break;
+                default:
+                    PX_put_data_alpha(doc, p, f.Length, text.data());
+                    break;
                 }
             }
             p += f.Length;

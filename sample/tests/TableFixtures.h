@@ -43,8 +43,8 @@ std::string DbfBytes(unsigned char Version, unsigned char LanguageDriver, const 
 std::string Int32LE(std::int32_t v);
 std::string Int64LE(std::int64_t v);
 std::string DoubleLE(double v);
-std::string Int32Flipped(std::int32_t v); // dBase 7 I and +
-std::string DoubleFlipped(double v);      // dBase 7 O
+std::string Int32Flipped(std::int32_t v);          // dBase 7 I and +
+std::string DoubleFlipped(double v);               // dBase 7 O
 std::string Text(const std::string& s, int Width); // right-aligned in blanks
 
 // pxlib: Type is a pxf... code; a cell is the value's text (numbers as the

@@ -91,61 +91,100 @@ std::vector<std::vector<double>> ManyParadoxValues()
     return values;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TableSampleReads,
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TableSampleReads,
     testing::Values(
         TReadCase{"dBase N and F written by shapelib, character column passed over",
-            [] {
-                return WriteShapelibDbf("nf.dbf", "LDID/201",
-                    {{"NAME", 'C', 10, 0}, {"COUNT", 'N', 5, 0}, {Mass1251, 'N', 10, 2}, {"RATE", 'F', 12, 4}},
-                    {{"a", "7", "12.5", "-0.25"}, {"b", "-3", "0", "1000000"}});
-            },
-            {"COUNT", "масса", "RATE"}, {1, 2, 3}, {{7, 12.5, -0.25}, {-3, 0, 1000000}}},
+                  [] {
+                      return WriteShapelibDbf(
+                          "nf.dbf", "LDID/201",
+                          {{"NAME", 'C', 10, 0}, {"COUNT", 'N', 5, 0}, {Mass1251, 'N', 10, 2}, {"RATE", 'F', 12, 4}},
+                          {{"a", "7", "12.5", "-0.25"}, {"b", "-3", "0", "1000000"}});
+                  },
+                  {"COUNT", "масса", "RATE"},
+                  {1, 2, 3},
+                  {{7, 12.5, -0.25}, {-3, 0, 1000000}}},
         TReadCase{"dBase deleted records are not records",
-            [] {
-                return WriteShapelibDbf("deleted.dbf", "", {{"X", 'N', 5, 0}}, {{"1"}, {"2"}, {"3"}}, {0, 2});
-            },
-            {"X"}, {0}, {{2}}},
+                  [] {
+                      return WriteShapelibDbf("deleted.dbf", "", {{"X", 'N', 5, 0}}, {{"1"}, {"2"}, {"3"}}, {0, 2});
+                  },
+                  {"X"},
+                  {0},
+                  {{2}}},
         TReadCase{"dBase without numeric columns has records but no fields",
-            [] { return WriteShapelibDbf("text.dbf", "", {{"NAME", 'C', 4, 0}}, {{"a"}, {"b"}}); },
-            {}, {}, {{}, {}}},
-        TReadCase{"Visual FoxPro binary types, hidden null flags, names in 866",
+                  [] {
+                      return WriteShapelibDbf("text.dbf", "", {{"NAME", 'C', 4, 0}}, {{"a"}, {"b"}});
+                  },
+                  {},
+                  {},
+                  {{}, {}}},
+        TReadCase{
+            "Visual FoxPro binary types, hidden null flags, names in 866",
             [] {
-                return WriteTempFile("vfp.dbf",
+                return WriteTempFile(
+                    "vfp.dbf",
                     DbfBytes(0x30, 0x65,
-                        {{"NAME", 'C', 4}, {"CNT", 'I', 4, 0x02}, {"PRICE", 'Y', 8}, {"W", 'B', 8}, {Mass866, 'N', 6},
-                         {"_NullFlags", '0', 1, 0x05}},
-                        {{"abcd" + Int32LE(7) + Int64LE(125000) + DoubleLE(-0.5) + Text("3.25", 6) + '\0'},
-                         {"wxyz" + Int32LE(-2147483647) + Int64LE(-1) + DoubleLE(1e300) + Text("-1", 6) + '\0'}}));
+                             {{"NAME", 'C', 4},
+                              {"CNT", 'I', 4, 0x02},
+                              {"PRICE", 'Y', 8},
+                              {"W", 'B', 8},
+                              {Mass866, 'N', 6},
+                              {"_NullFlags", '0', 1, 0x05}},
+                             {{"abcd" + Int32LE(7) + Int64LE(125000) + DoubleLE(-0.5) + Text("3.25", 6) + '\0'},
+                              {"wxyz" + Int32LE(-2147483647) + Int64LE(-1) + DoubleLE(1e300) + Text("-1", 6) + '\0'}}));
             },
-            {"CNT", "PRICE", "W", "масса"}, {1, 2, 3, 4}, {{7, 12.5, -0.5, 3.25}, {-2147483647, -0.0001, 1e300, -1}}},
-        TReadCase{"dBase 7 descriptors, flipped integers and doubles, binary memo passed over",
+            {"CNT", "PRICE", "W", "масса"},
+            {1, 2, 3, 4},
+            {{7, 12.5, -0.5, 3.25}, {-2147483647, -0.0001, 1e300, -1}}},
+        TReadCase{
+            "dBase 7 descriptors, flipped integers and doubles, binary memo passed over",
             [] {
-                return WriteTempFile("dbase7.dbf",
+                return WriteTempFile(
+                    "dbase7.dbf",
                     DbfBytes(0x04, 0xC9,
-                        {{"A_NAME_OF_THIRTY_ONE_CHARACTERS", 'I', 4}, {"ID", '+', 4}, {"X", 'O', 8}, {"M", 'B', 10},
-                         {"N", 'N', 5}},
-                        {{Int32Flipped(-5) + Int32Flipped(1) + DoubleFlipped(-2.5) + "0000000001" + Text("42", 5)},
-                         {Int32Flipped(0) + Int32Flipped(2) + DoubleFlipped(0.0) + "          " + Text("-0.5", 5)},
-                         {Int32Flipped(2147483647) + Int32Flipped(3) + DoubleFlipped(1e-300) + "0000000002" + Text("1e3", 5)}}));
+                             {{"A_NAME_OF_THIRTY_ONE_CHARACTERS", 'I', 4},
+                              {"ID", '+', 4},
+                              {"X", 'O', 8},
+                              {"M", 'B', 10},
+                              {"N", 'N', 5}},
+                             {{Int32Flipped(-5) + Int32Flipped(1) + DoubleFlipped(-2.5) + "0000000001" + Text("42", 5)},
+                              {Int32Flipped(0) + Int32Flipped(2) + DoubleFlipped(0.0) + "          " + Text("-0.5", 5)},
+                              {Int32Flipped(2147483647) + Int32Flipped(3) + DoubleFlipped(1e-300) + "0000000002" +
+                               Text("1e3", 5)}}));
             },
-            {"A_NAME_OF_THIRTY_ONE_CHARACTERS", "ID", "X", "N"}, {0, 1, 2, 4},
+            {"A_NAME_OF_THIRTY_ONE_CHARACTERS", "ID", "X", "N"},
+            {0, 1, 2, 4},
             {{-5, 1, -2.5, 42}, {0, 2, 0, -0.5}, {2147483647, 3, 1e-300, 1000}}},
         TReadCase{"Paradox numeric types, alpha and date passed over",
-            [] {
-                return WriteParadox("types.db",
-                    {{"Name", pxfAlpha, 10}, {"S", pxfShort, 2}, {"L", pxfLong, 4}, {"A", pxfAutoInc, 4},
-                     {Mass1251, pxfNumber, 8}, {"C", pxfCurrency, 8}, {"D", pxfDate, 4}, {"B", pxfBCD, 17, 2}},
-                    {{"x", "-7", "123456", "1", "2.5", "12.5", "730000", "12.34"},
-                     {"y", "32767", "-2147483647", "2", "-1e-300", "0", "730001", "-0.01"},
-                     {std::nullopt, "0", "0", "3", "0", "-12.5", std::nullopt, "1234567890123.45"}});
-            },
-            {"S", "L", "A", "масса", "C", "B"}, {1, 2, 3, 4, 5, 7},
-            {{-7, 123456, 1, 2.5, 12.5, 12.34}, {32767, -2147483647, 2, -1e-300, 0, -0.01},
-             {0, 0, 3, 0, -12.5, 1234567890123.45}}},
+                  [] {
+                      return WriteParadox(
+                          "types.db",
+                          {{"Name", pxfAlpha, 10},
+                           {"S", pxfShort, 2},
+                           {"L", pxfLong, 4},
+                           {"A", pxfAutoInc, 4},
+                           {Mass1251, pxfNumber, 8},
+                           {"C", pxfCurrency, 8},
+                           {"D", pxfDate, 4},
+                           {"B", pxfBCD, 17, 2}},
+                          {{"x", "-7", "123456", "1", "2.5", "12.5", "730000", "12.34"},
+                           {"y", "32767", "-2147483647", "2", "-1e-300", "0", "730001", "-0.01"},
+                           {std::nullopt, "0", "0", "3", "0", "-12.5", std::nullopt, "1234567890123.45"}});
+                  },
+                  {"S", "L", "A", "масса", "C", "B"},
+                  {1, 2, 3, 4, 5, 7},
+                  {{-7, 123456, 1, 2.5, 12.5, 12.34},
+                   {32767, -2147483647, 2, -1e-300, 0, -0.01},
+                   {0, 0, 3, 0, -12.5, 1234567890123.45}}},
         TReadCase{"Paradox names in 866",
-            [] { return WriteParadox("cp866.db", {{Mass866, pxfLong, 4}}, {{"5"}}, 866); },
-            {"масса"}, {0}, {{5}}},
-        TReadCase{"Paradox records over many data blocks", ManyParadoxRecords, {"S", "N"}, {0, 1}, ManyParadoxValues()}),
+                  [] {
+                      return WriteParadox("cp866.db", {{Mass866, pxfLong, 4}}, {{"5"}}, 866);
+                  },
+                  {"масса"},
+                  {0},
+                  {{5}}},
+        TReadCase{
+            "Paradox records over many data blocks", ManyParadoxRecords, {"S", "N"}, {0, 1}, ManyParadoxValues()}),
     [](const testing::TestParamInfo<TReadCase>& info) { return TestName(info.param.What); });
 
 struct TFailureCase {
@@ -200,7 +239,8 @@ std::function<std::string(const std::string&)> CannotOpen(const std::string& Rea
 // A valid two-record dBase III table of the numeric fields A and B, as bytes.
 std::string TwoRecords()
 {
-    return DbfBytes(0x03, 0, {{"A", 'N', 4}, {"B", 'N', 4}}, {{Text("1", 4) + Text("2", 4)}, {Text("3", 4) + Text("4", 4)}});
+    return DbfBytes(0x03, 0, {{"A", 'N', 4}, {"B", 'N', 4}},
+                    {{Text("1", 4) + Text("2", 4)}, {Text("3", 4) + Text("4", 4)}});
 }
 
 std::string Patched(std::string Bytes, std::size_t At, const std::string& With)
@@ -219,137 +259,206 @@ std::string ReadBytes(const std::string& Path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-INSTANTIATE_TEST_SUITE_P(BadValues, TableSampleFails,
+INSTANTIATE_TEST_SUITE_P(
+    BadValues, TableSampleFails,
     testing::Values(
         TFailureCase{"dBase null written by shapelib in the first record",
-            [] { return WriteShapelibDbf("null.dbf", "", {{"X", 'N', 5, 0}, {"COUNT", 'N', 5, 0}}, {{"1", std::nullopt}}); },
-            BadValue("COUNT")},
+                     [] {
+                         return WriteShapelibDbf("null.dbf", "", {{"X", 'N', 5, 0}, {"COUNT", 'N', 5, 0}},
+                                                 {{"1", std::nullopt}});
+                     },
+                     BadValue("COUNT")},
         TFailureCase{"dBase blank value in a later record",
-            [] { return WriteTempFile("blank.dbf", DbfBytes(0x03, 0, {{"A", 'N', 4}, {"B", 'N', 4}}, {{Text("1", 4) + Text("2", 4)}, {Text("3", 4) + "    "}})); },
-            BadValue("B")},
+                     [] {
+                         return WriteTempFile("blank.dbf",
+                                              DbfBytes(0x03, 0, {{"A", 'N', 4}, {"B", 'N', 4}},
+                                                       {{Text("1", 4) + Text("2", 4)}, {Text("3", 4) + "    "}}));
+                     },
+                     BadValue("B")},
         TFailureCase{"the earlier record's missing value is reported first",
-            [] { return WriteTempFile("order.dbf", DbfBytes(0x03, 0, {{"A", 'N', 4}, {"B", 'N', 4}}, {{Text("1", 4) + "    "}, {"    " + Text("4", 4)}})); },
-            BadValue("B")},
+                     [] {
+                         return WriteTempFile("order.dbf",
+                                              DbfBytes(0x03, 0, {{"A", 'N', 4}, {"B", 'N', 4}},
+                                                       {{Text("1", 4) + "    "}, {"    " + Text("4", 4)}}));
+                     },
+                     BadValue("B")},
         TFailureCase{"dBase decimal comma",
-            [] { return WriteTempFile("comma.dbf", DbfBytes(0x03, 0, {{"A", 'N', 4}}, {{Text("1,5", 4)}})); },
-            BadValue("A")},
-        TFailureCase{"Visual FoxPro null bit, numbered after a varchar's two bits",
+                     [] {
+                         return WriteTempFile("comma.dbf", DbfBytes(0x03, 0, {{"A", 'N', 4}}, {{Text("1,5", 4)}}));
+                     },
+                     BadValue("A")},
+        TFailureCase{
+            "Visual FoxPro null bit, numbered after a varchar's two bits",
             [] {
-                return WriteTempFile("vfpnull.dbf",
-                    DbfBytes(0x30, 0,
+                return WriteTempFile(
+                    "vfpnull.dbf",
+                    DbfBytes(
+                        0x30, 0,
                         {{"V", 'V', 3, 0x02}, {"P", 'I', 4, 0x02}, {"Q", 'B', 8, 0x02}, {"_NullFlags", '0', 1, 0x05}},
                         {{"abc" + Int32LE(1) + DoubleLE(1) + "\x03"}, {"abc" + Int32LE(1) + DoubleLE(1) + "\x08"}}));
             },
             BadValue("Q")},
         TFailureCase{"dBase 7 double of zero bytes",
-            [] { return WriteTempFile("o.dbf", DbfBytes(0x04, 0, {{"X", 'O', 8}}, {{std::string(8, '\0')}})); },
-            BadValue("X")},
+                     [] {
+                         return WriteTempFile("o.dbf", DbfBytes(0x04, 0, {{"X", 'O', 8}}, {{std::string(8, '\0')}}));
+                     },
+                     BadValue("X")},
         TFailureCase{"dBase 7 integer of zero bytes",
-            [] { return WriteTempFile("i.dbf", DbfBytes(0x8C, 0, {{"X", 'I', 4}}, {{std::string(4, '\0')}})); },
-            BadValue("X")},
+                     [] {
+                         return WriteTempFile("i.dbf", DbfBytes(0x8C, 0, {{"X", 'I', 4}}, {{std::string(4, '\0')}}));
+                     },
+                     BadValue("X")},
         TFailureCase{"Visual FoxPro double that is not a number",
-            [] { return WriteTempFile("nan.dbf", DbfBytes(0x30, 0, {{"Q", 'B', 8}}, {{DoubleLE(1)}, {DoubleLE(std::nan(""))}})); },
-            BadValue("Q")},
-        TFailureCase{"dBase 7 infinite double",
-            [] { return WriteTempFile("inf.dbf", DbfBytes(0x04, 0, {{"X", 'O', 8}}, {{DoubleFlipped(HUGE_VAL)}})); },
+                     [] {
+                         return WriteTempFile(
+                             "nan.dbf", DbfBytes(0x30, 0, {{"Q", 'B', 8}}, {{DoubleLE(1)}, {DoubleLE(std::nan(""))}}));
+                     },
+                     BadValue("Q")},
+        TFailureCase{
+            "dBase 7 infinite double",
+            [] {
+                return WriteTempFile("inf.dbf", DbfBytes(0x04, 0, {{"X", 'O', 8}}, {{DoubleFlipped(HUGE_VAL)}}));
+            },
             BadValue("X")},
         TFailureCase{"Paradox number that is not a number",
+                     [] {
+                         // 1.5 is stored as BF F8 00 ...; with the exponent's bits all set it is a NaN.
+                         const std::string path = WriteParadox("nan.db", {{"N", pxfNumber, 8}}, {{"1.5"}});
+                         std::string bytes = ReadBytes(path);
+                         const std::string one5("\xBF\xF8\0\0\0\0\0\0", 8);
+                         return WriteTempFile("nan.db", Patched(bytes, bytes.find(one5), "\xFF"));
+                     },
+                     BadValue("N")},
+        TFailureCase{
+            "dBase without records names the first numeric column",
             [] {
-                // 1.5 is stored as BF F8 00 ...; with the exponent's bits all set it is a NaN.
-                const std::string path = WriteParadox("nan.db", {{"N", pxfNumber, 8}}, {{"1.5"}});
-                std::string bytes = ReadBytes(path);
-                const std::string one5("\xBF\xF8\0\0\0\0\0\0", 8);
-                return WriteTempFile("nan.db", Patched(bytes, bytes.find(one5), "\xFF"));
+                return WriteShapelibDbf("empty.dbf", "", {{"NAME", 'C', 4, 0}, {"X", 'N', 5, 0}, {"Y", 'N', 5, 0}}, {});
             },
-            BadValue("N")},
-        TFailureCase{"dBase without records names the first numeric column",
-            [] { return WriteShapelibDbf("empty.dbf", "", {{"NAME", 'C', 4, 0}, {"X", 'N', 5, 0}, {"Y", 'N', 5, 0}}, {}); },
             BadValue("X")},
         TFailureCase{"dBase whose records are all deleted",
-            [] { return WriteShapelibDbf("alldeleted.dbf", "", {{"X", 'N', 5, 0}}, {{"1"}}, {0}); },
-            BadValue("X")},
+                     [] {
+                         return WriteShapelibDbf("alldeleted.dbf", "", {{"X", 'N', 5, 0}}, {{"1"}}, {0});
+                     },
+                     BadValue("X")},
         TFailureCase{"Paradox missing long in a later record",
-            [] { return WriteParadox("missing.db", {{"N", pxfNumber, 8}, {"L", pxfLong, 4}}, {{"1", "1"}, {"2", std::nullopt}}); },
-            BadValue("L")},
-        TFailureCase{"Paradox missing number in the first record",
-            [] { return WriteParadox("missingn.db", {{"S", pxfShort, 2}, {"N", pxfNumber, 8}}, {{"1", std::nullopt}}); },
+                     [] {
+                         return WriteParadox("missing.db", {{"N", pxfNumber, 8}, {"L", pxfLong, 4}},
+                                             {{"1", "1"}, {"2", std::nullopt}});
+                     },
+                     BadValue("L")},
+        TFailureCase{
+            "Paradox missing number in the first record",
+            [] {
+                return WriteParadox("missingn.db", {{"S", pxfShort, 2}, {"N", pxfNumber, 8}}, {{"1", std::nullopt}});
+            },
             BadValue("N")},
         TFailureCase{"Paradox missing BCD",
-            [] { return WriteParadox("missingb.db", {{"B", pxfBCD, 17, 2}}, {{std::nullopt}}); },
-            BadValue("B")},
+                     [] {
+                         return WriteParadox("missingb.db", {{"B", pxfBCD, 17, 2}}, {{std::nullopt}});
+                     },
+                     BadValue("B")},
         TFailureCase{"Paradox without records",
-            [] { return WriteParadox("norecords.db", {{"T", pxfAlpha, 4}, {"S", pxfShort, 2}}, {}); },
-            BadValue("S")}),
+                     [] {
+                         return WriteParadox("norecords.db", {{"T", pxfAlpha, 4}, {"S", pxfShort, 2}}, {});
+                     },
+                     BadValue("S")}),
     [](const testing::TestParamInfo<TFailureCase>& info) { return TestName(info.param.What); });
 
-INSTANTIATE_TEST_SUITE_P(DamagedTables, TableSampleFails,
+INSTANTIATE_TEST_SUITE_P(
+    DamagedTables, TableSampleFails,
     testing::Values(
         TFailureCase{"missing file", [] { return (TestFolder.Path / "none.dbf").string(); },
-            CannotOpen("No such file or directory")},
+                     CannotOpen("No such file or directory")},
         TFailureCase{"a folder named as a dBase table",
-            [] { const auto path = TestFolder.Path / "folder.dbf"; std::filesystem::create_directories(path); return path.string(); },
-            CannotOpen("Is a directory")},
+                     [] {
+                         const auto path = TestFolder.Path / "folder.dbf";
+                         std::filesystem::create_directories(path);
+                         return path.string();
+                     },
+                     CannotOpen("Is a directory")},
         TFailureCase{"a folder named as a Paradox table",
-            [] { const auto path = TestFolder.Path / "folder.db"; std::filesystem::create_directories(path); return path.string(); },
-            CannotOpen("Is a directory")},
+                     [] {
+                         const auto path = TestFolder.Path / "folder.db";
+                         std::filesystem::create_directories(path);
+                         return path.string();
+                     },
+                     CannotOpen("Is a directory")},
         TFailureCase{"unknown extension", [] { return WriteTempFile("table.xls", TwoRecords()); },
-            CannotOpen("таблицы с таким расширением не читаются")},
+                     CannotOpen("таблицы с таким расширением не читаются")},
         TFailureCase{"not a dBase file", [] { return WriteTempFile("text.dbf", Patched(TwoRecords(), 0, "x")); },
-            CannotOpen("это не таблица dBase")},
-        TFailureCase{"file shorter than the main header", [] { return WriteTempFile("short.dbf", TwoRecords().substr(0, 20)); },
-            Damaged("файл короче заголовка")},
-        TFailureCase{"header longer than the file", [] { return WriteTempFile("longhead.dbf", Patched(TwoRecords(), 8, "\xFF\xFF")); },
-            Damaged("неверная длина заголовка")},
-        TFailureCase{"descriptors without their terminator", [] { return WriteTempFile("noterm.dbf", Patched(TwoRecords(), 96, "X")); },
-            Damaged("описания полей не завершены")},
+                     CannotOpen("это не таблица dBase")},
+        TFailureCase{"file shorter than the main header",
+                     [] { return WriteTempFile("short.dbf", TwoRecords().substr(0, 20)); },
+                     Damaged("файл короче заголовка")},
+        TFailureCase{"header longer than the file",
+                     [] { return WriteTempFile("longhead.dbf", Patched(TwoRecords(), 8, "\xFF\xFF")); },
+                     Damaged("неверная длина заголовка")},
+        TFailureCase{"descriptors without their terminator",
+                     [] { return WriteTempFile("noterm.dbf", Patched(TwoRecords(), 96, "X")); },
+                     Damaged("описания полей не завершены")},
         TFailureCase{"more records counted than the file holds",
-            [] { return WriteTempFile("count.dbf", Patched(TwoRecords(), 4, "\x03")); },
-            Damaged("в файле меньше записей, чем указано в заголовке")},
+                     [] { return WriteTempFile("count.dbf", Patched(TwoRecords(), 4, "\x03")); },
+                     Damaged("в файле меньше записей, чем указано в заголовке")},
         TFailureCase{"absurd record count",
-            [] { return WriteTempFile("huge.dbf", Patched(TwoRecords(), 4, "\xFF\xFF\xFF\xFF")); },
-            Damaged("в файле меньше записей, чем указано в заголовке")},
+                     [] { return WriteTempFile("huge.dbf", Patched(TwoRecords(), 4, "\xFF\xFF\xFF\xFF")); },
+                     Damaged("в файле меньше записей, чем указано в заголовке")},
         TFailureCase{"file cut inside the last record",
-            [] { const std::string b = TwoRecords(); return WriteTempFile("cut.dbf", b.substr(0, b.size() - 4)); },
-            Damaged("в файле меньше записей, чем указано в заголовке")},
+                     [] {
+                         const std::string b = TwoRecords();
+                         return WriteTempFile("cut.dbf", b.substr(0, b.size() - 4));
+                     },
+                     Damaged("в файле меньше записей, чем указано в заголовке")},
         TFailureCase{"fields longer than the record",
-            [] { return WriteTempFile("reclen.dbf", Patched(TwoRecords(), 10, "\x05")); },
-            Damaged("поля длиннее записи")},
+                     [] { return WriteTempFile("reclen.dbf", Patched(TwoRecords(), 10, "\x05")); },
+                     Damaged("поля длиннее записи")},
         TFailureCase{"field of zero length",
-            [] { return WriteTempFile("zero.dbf", DbfBytes(0x03, 0, {{"A", 'N', 0}, {"B", 'N', 2}}, {{"12"}})); },
-            Damaged("у поля A нулевая длина")},
-        TFailureCase{"binary integer of the wrong length",
-            [] { return WriteTempFile("ilen.dbf", DbfBytes(0x30, 0, {{"CNT", 'I', 200}}, {{std::string(200, '\0')}})); },
+                     [] {
+                         return WriteTempFile("zero.dbf", DbfBytes(0x03, 0, {{"A", 'N', 0}, {"B", 'N', 2}}, {{"12"}}));
+                     },
+                     Damaged("у поля A нулевая длина")},
+        TFailureCase{
+            "binary integer of the wrong length",
+            [] {
+                return WriteTempFile("ilen.dbf", DbfBytes(0x30, 0, {{"CNT", 'I', 200}}, {{std::string(200, '\0')}}));
+            },
             Damaged("у поля CNT неверная длина")},
-        TFailureCase{"nullable field without null flags",
-            [] { return WriteTempFile("noflags.dbf", DbfBytes(0x31, 0, {{"CNT", 'I', 4, 0x02}}, {{Int32LE(1)}})); },
+        TFailureCase{
+            "nullable field without null flags",
+            [] {
+                return WriteTempFile("noflags.dbf", DbfBytes(0x31, 0, {{"CNT", 'I', 4, 0x02}}, {{Int32LE(1)}}));
+            },
             Damaged("нет признака пустого значения для поля CNT")},
         TFailureCase{"records out of step with the header",
-            [] { return WriteTempFile("flag.dbf", Patched(TwoRecords(), 97 + 9, "X")); },
-            Damaged("неверный признак удаления у записи 2")},
+                     [] { return WriteTempFile("flag.dbf", Patched(TwoRecords(), 97 + 9, "X")); },
+                     Damaged("неверный признак удаления у записи 2")},
         TFailureCase{"Paradox: not a table",
-            [] {
-                std::mt19937 random(7);
-                std::string bytes(4096, '\0');
-                for (char& b : bytes)
-                    b = static_cast<char>(random());
-                return WriteTempFile("random.db", bytes);
-            },
-            CannotOpen("это не таблица Paradox")},
+                     [] {
+                         std::mt19937 random(7);
+                         std::string bytes(4096, '\0');
+                         for (char& b : bytes)
+                             b = static_cast<char>(random());
+                         return WriteTempFile("random.db", bytes);
+                     },
+                     CannotOpen("это не таблица Paradox")},
         TFailureCase{"Paradox: encrypted",
-            [] { return WriteTempFile("secret.db", Patched(ReadBytes(ParadoxOfTwo()), 0x5C, "\x01")); },
-            CannotOpen("таблица защищена паролем")},
+                     [] { return WriteTempFile("secret.db", Patched(ReadBytes(ParadoxOfTwo()), 0x5C, "\x01")); },
+                     CannotOpen("таблица защищена паролем")},
         TFailureCase{"Paradox: one record more counted than the blocks hold",
-            [] { return WriteTempFile("plusone.db", Patched(ReadBytes(ParadoxOfTwo()), 6, "\x03")); },
-            Damaged("в блоках данных не столько записей, сколько указано в заголовке")},
+                     [] { return WriteTempFile("plusone.db", Patched(ReadBytes(ParadoxOfTwo()), 6, "\x03")); },
+                     Damaged("в блоках данных не столько записей, сколько указано в заголовке")},
         TFailureCase{"Paradox: chain of blocks that loops",
-            [] { return WriteTempFile("loop.db", Patched(ReadBytes(ParadoxOfTwo()), 0x800, "\x01")); },
-            Damaged("нарушена цепочка блоков данных")},
-        TFailureCase{"Paradox: more records counted than the file holds",
+                     [] { return WriteTempFile("loop.db", Patched(ReadBytes(ParadoxOfTwo()), 0x800, "\x01")); },
+                     Damaged("нарушена цепочка блоков данных")},
+        TFailureCase{
+            "Paradox: more records counted than the file holds",
             [] { return WriteTempFile("count.db", Patched(ReadBytes(ParadoxOfTwo()), 6, std::string("\x00\x10", 2))); },
             Damaged("в файле меньше записей, чем указано в заголовке")},
         TFailureCase{"Paradox: file cut inside its data block",
-            [] { const std::string b = ReadBytes(ParadoxOfTwo()); return WriteTempFile("cut.db", b.substr(0, b.size() - 2040)); },
-            Damaged("в файле меньше записей, чем указано в заголовке")}),
+                     [] {
+                         const std::string b = ReadBytes(ParadoxOfTwo());
+                         return WriteTempFile("cut.db", b.substr(0, b.size() - 2040));
+                     },
+                     Damaged("в файле меньше записей, чем указано в заголовке")}),
     [](const testing::TestParamInfo<TFailureCase>& info) { return TestName(info.param.What); });
 
 } // namespace

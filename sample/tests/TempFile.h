@@ -12,7 +12,8 @@
 // A temporary folder of this test process (ctest runs the tests of one
 // executable in parallel processes), removed when the process ends.
 struct TTestFolder {
-    std::filesystem::path Path = std::filesystem::path(testing::TempDir()) / ("korvalis-sample-" + std::to_string(getpid()));
+    std::filesystem::path Path =
+        std::filesystem::path(testing::TempDir()) / ("korvalis-sample-" + std::to_string(getpid()));
     TTestFolder() { std::filesystem::create_directories(Path); }
     ~TTestFolder()
     {

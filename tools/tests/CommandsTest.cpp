@@ -37,10 +37,10 @@ TSample TwoFieldSample()
 TEST(Inspect, WritesTheStatisticsInTheShortestForm)
 {
     EXPECT_EQ(FormatInspectText(TwoFieldSample()),
-        "records: 2\n"
-        "field\tmin\tmax\tmean\tsd\n"
-        "Длина\t1\t3\t2\t1.4142135623731\n"
-        "y\t-0.5\t1E20\t0.1\t0\n");
+              "records: 2\n"
+              "field\tmin\tmax\tmean\tsd\n"
+              "Длина\t1\t3\t2\t1.4142135623731\n"
+              "y\t-0.5\t1E20\t0.1\t0\n");
 }
 
 TEST(Inspect, WritesOneJsonObjectWithTheKeysInReadingOrder)
@@ -73,9 +73,11 @@ std::string ReadAll(const std::filesystem::path& Path)
 // Runs the built tool as a user would.
 TRun RunTool(const std::string& Arguments)
 {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("korvalis-tools-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("korvalis-tools-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    const std::string command = std::string("'") + KORVALIS_EXECUTABLE + "' " + Arguments + " >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
+    const std::string command = std::string("'") + KORVALIS_EXECUTABLE + "' " + Arguments + " >'" +
+        (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
     const int status = std::system(command.c_str());
     TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(folder / "out"), ReadAll(folder / "err")};
     std::filesystem::remove_all(folder);

@@ -61,9 +61,9 @@ TEST_P(HistoBins, CountsOneErrorInOnePlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, HistoBins,
-    testing::Values(TBinCase{0.0, 1}, TBinCase{0.25, 13}, TBinCase{0.5, 26}, TBinCase{0.75, 39},
-        TBinCase{0.98, 50}, TBinCase{0.995, 50}, TBinCase{1.0, -1}, TBinCase{7.5, -1},
-        TBinCase{-0.001, 0}));
+                         testing::Values(TBinCase{0.0, 1}, TBinCase{0.25, 13}, TBinCase{0.5, 26}, TBinCase{0.75, 39},
+                                         TBinCase{0.98, 50}, TBinCase{0.995, 50}, TBinCase{1.0, -1}, TBinCase{7.5, -1},
+                                         TBinCase{-0.001, 0}));
 
 TEST(Histo, PreviewIsDrawnFromTheProcessGenerator)
 {
@@ -107,10 +107,10 @@ TEST(Histo, DrawsBarsAxesAndOutOfRangeBarsAtTheirPixels)
 {
     std::unique_ptr<THisto> Histo(WizardHisto(394, 195));
     Histo->Clear();
-    Histo->AddTeachError(0);    // bin 1, half of the training series
-    Histo->AddTeachError(1.5);  // above the range
-    Histo->AddTestError(0);     // bin 1, half of the test series
-    Histo->AddTestError(-1);    // below the range, scaled by the training total
+    Histo->AddTeachError(0);   // bin 1, half of the training series
+    Histo->AddTeachError(1.5); // above the range
+    Histo->AddTestError(0);    // bin 1, half of the test series
+    Histo->AddTestError(-1);   // below the range, scaled by the training total
     const QImage Image = Histo->grab().toImage();
     ASSERT_EQ(Image.size(), QSize(394, 195));
 
@@ -119,12 +119,10 @@ TEST(Histo, DrawsBarsAxesAndOutOfRangeBarsAtTheirPixels)
         int x, y;
         QColor Colour;
     } const Pixels[] = {
-        {10, 100, White}, {9, 100, Black}, {200, 170, White}, {200, 171, Black},
-        {384, 100, White}, {385, 100, Black},
-        {12, 98, Lime}, {14, 169, Lime}, {12, 97, Black}, {11, 150, Black},
-        {15, 98, Red}, {17, 169, Red}, {15, 97, Black}, {18, 150, Black},
-        {37, 98, Red}, {39, 169, Red}, {36, 150, Black}, {40, 150, Black}, {37, 97, Black},
-        {355, 98, Red}, {357, 169, Red}, {354, 150, Black}, {358, 150, Black},
+        {10, 100, White}, {9, 100, Black},  {200, 170, White}, {200, 171, Black}, {384, 100, White}, {385, 100, Black},
+        {12, 98, Lime},   {14, 169, Lime},  {12, 97, Black},   {11, 150, Black},  {15, 98, Red},     {17, 169, Red},
+        {15, 97, Black},  {18, 150, Black}, {37, 98, Red},     {39, 169, Red},    {36, 150, Black},  {40, 150, Black},
+        {37, 97, Black},  {355, 98, Red},   {357, 169, Red},   {354, 150, Black}, {358, 150, Black},
     };
     for (const auto& P : Pixels)
         EXPECT_EQ(PixelAt(Image, P.x, P.y), P.Colour) << P.x << ", " << P.y;

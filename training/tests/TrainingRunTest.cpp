@@ -114,8 +114,7 @@ struct TRunState {
     bool StopLearning = false;
     TRecorder Display{StopLearning};
 
-    TRunState(TSample S, double TeachSpeed, std::int32_t TeachCount)
-        : FSample(std::move(S))
+    TRunState(TSample S, double TeachSpeed, std::int32_t TeachCount) : FSample(std::move(S))
     {
         Shape(Network, TeachSpeed);
         Settings.FInputCount = 1;
@@ -147,7 +146,7 @@ struct TRunState {
 
 struct TStopCase {
     const char* Name;
-    bool Same;         // SameSample, else DistinctSample
+    bool Same; // SameSample, else DistinctSample
     double TeachSpeed;
     std::int32_t TeachCount; // of 6 records
     // Sets the criteria; Measured is one epoch's measure of the same network.
@@ -178,73 +177,113 @@ const TStopCase StopCases[] = {
     {"LimitZeroRunsOneEpoch", false, 0.1, 4, [](auto& S, auto&, auto&) { Limit(S, 0); }, 0, TRunEnd::EpochLimit, 1},
     {"LimitNRunsNPlusOne", false, 0.1, 4, [](auto& S, auto&, auto&) { Limit(S, 3); }, 0, TRunEnd::EpochLimit, 4},
     {"ValidationStopsOnTheFirstRise", true, -0.5, 4,
-        [](auto& S, auto&, auto&) { S.Criteria.cbValidate = true; Limit(S, 50); }, 0, TRunEnd::Validation, 2},
+     [](auto& S, auto&, auto&) {
+         S.Criteria.cbValidate = true;
+         Limit(S, 50);
+     },
+     0, TRunEnd::Validation, 2},
     {"ValidationLetsAFallingErrorGoOn", true, 0.5, 4,
-        [](auto& S, auto&, auto&) { S.Criteria.cbValidate = true; Limit(S, 5); }, 0, TRunEnd::EpochLimit, 6},
+     [](auto& S, auto&, auto&) {
+         S.Criteria.cbValidate = true;
+         Limit(S, 5);
+     },
+     0, TRunEnd::EpochLimit, 6},
     {"ValidationIgnoresAnEmptyTestPart", true, -0.5, 6,
-        [](auto& S, auto&, auto&) { S.Criteria.cbValidate = true; Limit(S, 3); }, 0, TRunEnd::EpochLimit, 4},
+     [](auto& S, auto&, auto&) {
+         S.Criteria.cbValidate = true;
+         Limit(S, 3);
+     },
+     0, TRunEnd::EpochLimit, 4},
     {"EqualMaxTeachErrDoesNotSatisfy", false, 0, 4,
-        [](auto& S, auto& M, auto&) { S.Criteria.cbMaxTeachErr = true; S.FMaxTeachErr = M.MaxTeachErr; Limit(S, 2); },
-        0, TRunEnd::EpochLimit, 3},
+     [](auto& S, auto& M, auto&) {
+         S.Criteria.cbMaxTeachErr = true;
+         S.FMaxTeachErr = M.MaxTeachErr;
+         Limit(S, 2);
+     },
+     0, TRunEnd::EpochLimit, 3},
     {"MaxTeachErrAboveSatisfies", false, 0, 4,
-        [](auto& S, auto& M, auto&) { S.Criteria.cbMaxTeachErr = true; S.FMaxTeachErr = Above(M.MaxTeachErr); Limit(S, 2); },
-        0, TRunEnd::Success, 1},
+     [](auto& S, auto& M, auto&) {
+         S.Criteria.cbMaxTeachErr = true;
+         S.FMaxTeachErr = Above(M.MaxTeachErr);
+         Limit(S, 2);
+     },
+     0, TRunEnd::Success, 1},
     {"MidTeachErrAboveSatisfies", false, 0, 4,
-        [](auto& S, auto& M, auto&) { S.Criteria.cbMidTeachErr = true; S.FMidTeachErr = Above(M.MeanTeachErr); Limit(S, 2); },
-        0, TRunEnd::Success, 1},
+     [](auto& S, auto& M, auto&) {
+         S.Criteria.cbMidTeachErr = true;
+         S.FMidTeachErr = Above(M.MeanTeachErr);
+         Limit(S, 2);
+     },
+     0, TRunEnd::Success, 1},
     {"MaxTestErrAboveSatisfies", false, 0, 4,
-        [](auto& S, auto& M, auto&) { S.Criteria.cbMaxTestErr = true; S.FMaxTestErr = Above(M.MaxTestErr); Limit(S, 2); },
-        0, TRunEnd::Success, 1},
+     [](auto& S, auto& M, auto&) {
+         S.Criteria.cbMaxTestErr = true;
+         S.FMaxTestErr = Above(M.MaxTestErr);
+         Limit(S, 2);
+     },
+     0, TRunEnd::Success, 1},
     {"EqualMidTestErrDoesNotSatisfy", false, 0, 4,
-        [](auto& S, auto& M, auto&) { S.Criteria.cbMidTestErr = true; S.FMidTestErr = M.MeanTestErr; Limit(S, 2); },
-        0, TRunEnd::EpochLimit, 3},
+     [](auto& S, auto& M, auto&) {
+         S.Criteria.cbMidTestErr = true;
+         S.FMidTestErr = M.MeanTestErr;
+         Limit(S, 2);
+     },
+     0, TRunEnd::EpochLimit, 3},
     {"MidTestErrAboveSatisfies", false, 0, 4,
-        [](auto& S, auto& M, auto&) { S.Criteria.cbMidTestErr = true; S.FMidTestErr = Above(M.MeanTestErr); Limit(S, 2); },
-        0, TRunEnd::Success, 1},
+     [](auto& S, auto& M, auto&) {
+         S.Criteria.cbMidTestErr = true;
+         S.FMidTestErr = Above(M.MeanTestErr);
+         Limit(S, 2);
+     },
+     0, TRunEnd::Success, 1},
     // Recognised means strictly below FIdentErr: with the third smallest of
     // four errors as the limit, two are recognised, exactly 50 %.
     {"EqualShareSatisfies", false, 0, 4,
-        [](auto& S, auto&, auto& E) {
-            std::vector<double> Sorted = E;
-            std::sort(Sorted.begin(), Sorted.end());
-            S.FIdentErr = Sorted[2];
-            S.Criteria.cbTeachIdent = true;
-            S.Criteria.seTeachIdent = 50;
-            Limit(S, 2);
-        },
-        0, TRunEnd::Success, 1},
+     [](auto& S, auto&, auto& E) {
+         std::vector<double> Sorted = E;
+         std::sort(Sorted.begin(), Sorted.end());
+         S.FIdentErr = Sorted[2];
+         S.Criteria.cbTeachIdent = true;
+         S.Criteria.seTeachIdent = 50;
+         Limit(S, 2);
+     },
+     0, TRunEnd::Success, 1},
     {"ShareBelowDoesNotSatisfy", false, 0, 4,
-        [](auto& S, auto&, auto& E) {
-            std::vector<double> Sorted = E;
-            std::sort(Sorted.begin(), Sorted.end());
-            S.FIdentErr = Sorted[2];
-            S.Criteria.cbTeachIdent = true;
-            S.Criteria.seTeachIdent = 51;
-            Limit(S, 2);
-        },
-        0, TRunEnd::EpochLimit, 3},
+     [](auto& S, auto&, auto& E) {
+         std::vector<double> Sorted = E;
+         std::sort(Sorted.begin(), Sorted.end());
+         S.FIdentErr = Sorted[2];
+         S.Criteria.cbTeachIdent = true;
+         S.Criteria.seTeachIdent = 51;
+         Limit(S, 2);
+     },
+     0, TRunEnd::EpochLimit, 3},
     {"AllCheckedCriteriaMustHold", false, 0, 4,
-        [](auto& S, auto& M, auto&) {
-            S.Criteria.cbMaxTeachErr = true;
-            S.FMaxTeachErr = Above(M.MaxTeachErr);
-            S.Criteria.cbMidTestErr = true;
-            S.FMidTestErr = M.MeanTestErr;
-            Limit(S, 2);
-        },
-        0, TRunEnd::EpochLimit, 3},
+     [](auto& S, auto& M, auto&) {
+         S.Criteria.cbMaxTeachErr = true;
+         S.FMaxTeachErr = Above(M.MaxTeachErr);
+         S.Criteria.cbMidTestErr = true;
+         S.FMidTestErr = M.MeanTestErr;
+         Limit(S, 2);
+     },
+     0, TRunEnd::EpochLimit, 3},
     {"NoCriterionRunsOnUntilStopped", false, 0.1, 4, [](auto&, auto&, auto&) {}, 7, TRunEnd::Stopped, 7},
-    {"StopRequestComesBeforeTheLimit", false, 0.1, 4, [](auto& S, auto&, auto&) { Limit(S, 0); }, 1, TRunEnd::Stopped, 1},
+    {"StopRequestComesBeforeTheLimit", false, 0.1, 4, [](auto& S, auto&, auto&) { Limit(S, 0); }, 1, TRunEnd::Stopped,
+     1},
     {"EmptyTestPartFailsTheTestShare", false, 0.1, 6,
-        [](auto& S, auto&, auto&) { S.Criteria.cbTestIdent = true; S.Criteria.seTestIdent = 0; },
-        0, TRunEnd::Stopped, 1, MsgInvalidFloatOp},
+     [](auto& S, auto&, auto&) {
+         S.Criteria.cbTestIdent = true;
+         S.Criteria.seTestIdent = 0;
+     },
+     0, TRunEnd::Stopped, 1, MsgInvalidFloatOp},
     {"UnmetCriterionSparesTheEmptyTestShare", false, 0, 6,
-        [](auto& S, auto& M, auto&) {
-            S.Criteria.cbMaxTeachErr = true;
-            S.FMaxTeachErr = M.MaxTeachErr;
-            S.Criteria.cbTestIdent = true;
-            Limit(S, 2);
-        },
-        0, TRunEnd::EpochLimit, 3},
+     [](auto& S, auto& M, auto&) {
+         S.Criteria.cbMaxTeachErr = true;
+         S.FMaxTeachErr = M.MaxTeachErr;
+         S.Criteria.cbTestIdent = true;
+         Limit(S, 2);
+     },
+     0, TRunEnd::EpochLimit, 3},
 };
 
 class StopRules : public testing::TestWithParam<TStopCase> {};
@@ -273,7 +312,7 @@ TEST_P(StopRules, EndTheRunAfterTheirEpoch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StopRules, testing::ValuesIn(StopCases),
-    [](const testing::TestParamInfo<TStopCase>& Info) { return std::string(Info.param.Name); });
+                         [](const testing::TestParamInfo<TStopCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(TrainingRun, ValidationNeverStopsTheFirstEpochOfARun)
 {
@@ -324,25 +363,25 @@ void PrintTo(const TFailureCase& Case, std::ostream* Out)
 const TFailureCase FailureCases[] = {
     // exp(1000) while the record is loaded: the position stays on it.
     {"OverflowWhileLoading",
-        [](TSample& S) {
-            S.FFields[0].NormType = ntSigmoid;
-            S.FFields[0].Alpha = 1;
-            S.FFields[0].Values[2] = -1000;
-        },
-        0, MsgFloatOverflow, 2},
+     [](TSample& S) {
+         S.FFields[0].NormType = ntSigmoid;
+         S.FFields[0].Alpha = 1;
+         S.FFields[0].Values[2] = -1000;
+     },
+     0, MsgFloatOverflow, 2},
     {"ZeroRangeWhileLoading",
-        [](TSample& S) {
-            S.FFields[1].NormType = ntLinear;
-            S.FFields[1].Min = 0.5;
-            S.FFields[1].Max = 0.5;
-        },
-        3, MsgFloatDivByZero, 3},
+     [](TSample& S) {
+         S.FFields[1].NormType = ntLinear;
+         S.FFields[1].Min = 0.5;
+         S.FFields[1].Max = 0.5;
+     },
+     3, MsgFloatDivByZero, 3},
     {"ZeroDeviationWhileLoading",
-        [](TSample& S) {
-            S.FFields[0].NormType = ntAuto;
-            S.FFields[0].Mid = S.FFields[0].Values[4];
-        },
-        4, MsgInvalidFloatOp, 4},
+     [](TSample& S) {
+         S.FFields[0].NormType = ntAuto;
+         S.FFields[0].Mid = S.FFields[0].Values[4];
+     },
+     4, MsgInvalidFloatOp, 4},
     // The network's own logistic function overflows: the record was loaded.
     {"OverflowInTheNetwork", [](TSample& S) { S.FFields[0].Values[4] = -1e300; }, 1, MsgFloatOverflow, 5},
 };
@@ -366,7 +405,7 @@ TEST_P(RunFailures, LeaveTheFeedingPositionWhereTheyStopped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunFailures, testing::ValuesIn(FailureCases),
-    [](const testing::TestParamInfo<TFailureCase>& Info) { return std::string(Info.param.Name); });
+                         [](const testing::TestParamInfo<TFailureCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(TrainingRun, NextRunStartsWhereTheFailedOneStopped)
 {
@@ -400,8 +439,8 @@ TEST(TrainingRun, BrokenIndexFailsBeforeFeeding)
 TEST(TrainingRun, LoadsRecordsByRoleAndNeuronIndex)
 {
     TSample S;
-    S.FFields = {Field(ftTarget, 0, {0.25, 0.75}), Field(ftUnused, 0, {9, 9}),
-        Field(ftInput, 1, {5, 10}, ntLinear), Field(ftInput, 0, {0.25, 0.5})};
+    S.FFields = {Field(ftTarget, 0, {0.25, 0.75}), Field(ftUnused, 0, {9, 9}), Field(ftInput, 1, {5, 10}, ntLinear),
+                 Field(ftInput, 0, {0.25, 0.5})};
     S.FFields[2].Max = 10;
     S.FRecordCount = 2;
     S.FIndex = {1, 0};
@@ -498,7 +537,9 @@ TEST(EpochStats, CellTexts)
     const TCellCase Cases[] = {
         {{.MeanTeachErr = 0.25, .MaxTeachErr = 0, .TeachIdent = 4, .TeachCount = 5}, "0.25", "0", "80%"},
         {{.MeanTeachErr = 0.0000012345678, .MaxTeachErr = 123456.7, .TeachIdent = 1, .TeachCount = 3},
-            "1.2346E-6", "1.2346E5", "33.3%"},
+         "1.2346E-6",
+         "1.2346E5",
+         "33.3%"},
         {{.TeachIdent = 7, .TeachCount = 7}, "0", "0", "100%"},
         {{.TeachIdent = 0, .TeachCount = 0}, "0", "0", "0"},
     };

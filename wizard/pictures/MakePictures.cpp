@@ -108,8 +108,8 @@ void FieldRoles(QPainter& p)
         p.drawRoundedRect(QRectF(20, y, 110, 22), 5, 5);
         p.setBrush(colours[roles[i]]);
         p.drawRoundedRect(QRectF(24, y + 4, 14, 14), 3, 3);
-        p.setPen(QPen(roles[i] == 2 ? QColor(150, 150, 160) : Ink, roles[i] == 1 ? 4 : 2.5, Qt::SolidLine,
-                      Qt::RoundCap));
+        p.setPen(
+            QPen(roles[i] == 2 ? QColor(150, 150, 160) : Ink, roles[i] == 1 ? 4 : 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(46, y + 11), QPointF(90 + (i * 13) % 30, y + 11));
     }
 }
@@ -204,13 +204,8 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const std::vector<std::function<void(QPainter&)>> themes = {
-        SampleTable,
-        FieldRoles,
-        [](QPainter& p) { Layers(p, {4, 5, 3, 1}, 50, 200, false); },
-        Settings,
-        Report,
-        ErrorCurve,
-        Prediction,
+        SampleTable, FieldRoles, [](QPainter& p) { Layers(p, {4, 5, 3, 1}, 50, 200, false); }, Settings, Report,
+        ErrorCurve,  Prediction,
     };
     for (std::size_t i = 0; i < themes.size(); ++i) {
         QImage image(Width, Height, QImage::Format_RGB32);
@@ -220,7 +215,8 @@ int main(int argc, char** argv)
         themes[i](painter);
         Step(painter, static_cast<int>(i) + 1);
         painter.end();
-        if (!image.convertToFormat(QImage::Format_RGB888).save(folder + u'/' + QString::number(i + 1) + QStringLiteral(".bmp"), "BMP"))
+        if (!image.convertToFormat(QImage::Format_RGB888)
+                 .save(folder + u'/' + QString::number(i + 1) + QStringLiteral(".bmp"), "BMP"))
             return 1;
     }
     return 0;

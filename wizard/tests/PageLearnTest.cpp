@@ -157,7 +157,8 @@ TEST_F(TrainingPage, ClosingTheWindowEndsTheRunAfterItsEpoch)
     // window and show its message there.
     Find<QCheckBox>("cbEpoch")->click();
     ToTrainingPage();
-    QMetaObject::invokeMethod(form.get(), [&] { form->close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        form.get(), [&] { form->close(); }, Qt::QueuedConnection);
     Learn()->click();
     EXPECT_TRUE(modal.Boxes.empty()) << modal.Boxes[0].Text.toStdString();
     EXPECT_GE(Model().FNetwork.Epoch, 1);

@@ -30,8 +30,7 @@ protected:
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
     }
 
-    template <class T>
-    T* Find(const char* Name)
+    template <class T> T* Find(const char* Name)
     {
         T* control = form->findChild<T*>(QString::fromLatin1(Name));
         EXPECT_NE(control, nullptr) << Name;

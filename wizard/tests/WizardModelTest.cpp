@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "WizardModel.h"
 #include "Report.h"
 #include "SampleFixture.h"
-#include "WizardModel.h"
 
 #include <gtest/gtest.h>
 
@@ -335,8 +335,8 @@ TEST(LearnPage, FirstVisitFillsTheDefaults)
     FillSample(model, {"s1", "res"});
     model.FSample.FFields[1].FieldType = ftTarget;
     GoTo(model, tsLearnConfig);
-    for (const TEditValue* box : {&model.edtMaxTeachErr, &model.edtMidTeachErr, &model.edtMaxTestErr,
-                                  &model.edtMidTestErr, &model.edtIdentErr})
+    for (const TEditValue* box :
+         {&model.edtMaxTeachErr, &model.edtMidTeachErr, &model.edtMaxTestErr, &model.edtMidTestErr, &model.edtIdentErr})
         EXPECT_EQ(box->Text, "0.05");
     EXPECT_EQ(model.edtTS.Text, "0.1");
     EXPECT_EQ(model.edtMiu.Text, "0.9");
@@ -483,16 +483,17 @@ TEST(Report, FieldFormulasAndCheckedCriteria)
     EXPECT_EQ(report[8], "В качестве целевых полей используются");
     EXPECT_EQ(report[9], "");
     const std::vector<std::string> criteria(report.end() - 8, report.end());
-    EXPECT_EQ(criteria, (std::vector<std::string>{
-                            "Критерии остановки обучения",
-                            "   прошло 500 эпох",
-                            "   максимальная ошибка при обучении<0.01",
-                            "   средняя ошибка при обучении<x",
-                            "   Распознано не менее 90% обучающей выборки",
-                            "   максимальная ошибка при тестировании<0.02",
-                            "   средняя ошибка при тестировании<0.03",
-                            "   Распознано не менее 70% тестовой выборки",
-                        }));
+    EXPECT_EQ(criteria,
+              (std::vector<std::string>{
+                  "Критерии остановки обучения",
+                  "   прошло 500 эпох",
+                  "   максимальная ошибка при обучении<0.01",
+                  "   средняя ошибка при обучении<x",
+                  "   Распознано не менее 90% обучающей выборки",
+                  "   максимальная ошибка при тестировании<0.02",
+                  "   средняя ошибка при тестировании<0.03",
+                  "   Распознано не менее 70% тестовой выборки",
+              }));
 }
 
 } // namespace

@@ -63,7 +63,6 @@ protected:
             texts.append(box.Text);
         return texts;
     }
-
 };
 
 TEST_F(WizardWindow, ControlsCarryTheirNamesHintsAndHelpContexts)
@@ -76,16 +75,45 @@ TEST_F(WizardWindow, ControlsCarryTheirNamesHintsAndHelpContexts)
     EXPECT_EQ(Find<QLineEdit>("edtLearnSampleFileName")->toolTip(), "Укажите имя файла с обучающей выборкой");
     EXPECT_EQ(Find<QWidget>("gbNormalizeParm")->property("HelpContext").toInt(), 204);
     EXPECT_EQ(Find<QWidget>("tsLearnConfig")->property("HelpContext").toInt(), 64);
-    for (const char* name : {"edtLearnSampleFileName", "btnBrowseLearnSampleFile", "lbAvailableFields", "rgUseFieldAs",
-                             "rgNormalizeFieldAs", "edtParmMin", "seHideLayerCount", "sgHideLayerConfig", "edtAlpha",
-                             "tbAlpha", "Chart1", "seUseForTeach", "edtTS", "edtMiu", "cbValidate", "cbEpoch",
-                             "seEpoch", "mReport", "hErrors", "gpTeach", "gpTest", "sgStat", "btnLearn", "sgInp",
-                             "sgOut", "btnPredict", "btnStore", "sbStatus", "imgImage", "btnAbout", "btnQuit"})
+    for (const char* name : {"edtLearnSampleFileName",
+                             "btnBrowseLearnSampleFile",
+                             "lbAvailableFields",
+                             "rgUseFieldAs",
+                             "rgNormalizeFieldAs",
+                             "edtParmMin",
+                             "seHideLayerCount",
+                             "sgHideLayerConfig",
+                             "edtAlpha",
+                             "tbAlpha",
+                             "Chart1",
+                             "seUseForTeach",
+                             "edtTS",
+                             "edtMiu",
+                             "cbValidate",
+                             "cbEpoch",
+                             "seEpoch",
+                             "mReport",
+                             "hErrors",
+                             "gpTeach",
+                             "gpTest",
+                             "sgStat",
+                             "btnLearn",
+                             "sgInp",
+                             "sgOut",
+                             "btnPredict",
+                             "btnStore",
+                             "sbStatus",
+                             "imgImage",
+                             "btnAbout",
+                             "btnQuit"})
         EXPECT_NE(form->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
-    const std::pair<const char*, const char*> captions[] = {
-        {"tsLearnSample", "обуч.выборка"}, {"tsEntryConfig", "настройка входов"}, {"tsNetConfig", "настройка сети"},
-        {"tsLearnConfig", "настройка обуч."}, {"tsInfo", "отчет"}, {"tsLearn", "обучение"},
-        {"tsPredict", "Использ. сети"}};
+    const std::pair<const char*, const char*> captions[] = {{"tsLearnSample", "обуч.выборка"},
+                                                            {"tsEntryConfig", "настройка входов"},
+                                                            {"tsNetConfig", "настройка сети"},
+                                                            {"tsLearnConfig", "настройка обуч."},
+                                                            {"tsInfo", "отчет"},
+                                                            {"tsLearn", "обучение"},
+                                                            {"tsPredict", "Использ. сети"}};
     for (const auto& [page, caption] : captions)
         EXPECT_EQ(Find<QWidget>(page)->windowTitle(), caption) << page;
 }
@@ -374,7 +402,8 @@ TEST_F(WizardWindow, FieldListDrawsRolesAndSelection)
             for (int x = 0; x < Image.width(); ++x) {
                 const QColor c = Image.pixelColor(x, y);
                 n += std::abs(c.red() - Colour.red()) + std::abs(c.green() - Colour.green()) +
-                         std::abs(c.blue() - Colour.blue()) < 60;
+                        std::abs(c.blue() - Colour.blue()) <
+                    60;
             }
         return n;
     };
