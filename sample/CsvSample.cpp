@@ -4,6 +4,7 @@
 #include "CP1251.h"
 #include "Conversions.h"
 #include "Errors.h"
+#include "RegularFile.h"
 #include "ValueCollector.h"
 
 #include <csv.h>
@@ -304,9 +305,7 @@ struct TParserFree {
 
 void ReadCsvSample(TSample& Sample, const std::string& FileName)
 {
-    const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(FileName.c_str(), "rb"));
-    if (!file)
-        RaiseError("Не удаётся открыть файл " + FileName);
+    const std::unique_ptr<std::FILE, TFileCloser> file(OpenRegularFileOrFail(FileName));
     std::vector<char> chunk(ChunkSize);
     std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
     std::string_view start(chunk.data(), got);

@@ -5,7 +5,6 @@
 #include "Errors.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -207,7 +206,7 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
 {
     TFile file(OpenTableFile(FileName));
     if (std::fseek(file.get(), 0, SEEK_END) != 0)
-        RaiseCannotOpenTable(FileName, std::strerror(errno));
+        RaiseCannotOpenTable(FileName, "файл не читается");
     const long fileSize = std::ftell(file.get());
     std::rewind(file.get());
 

@@ -9,7 +9,6 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -54,7 +53,7 @@ public:
         FFile = OpenTableFile(FileName);
         try {
             if (std::fseek(FFile, 0, SEEK_END) != 0 || (FFileSize = std::ftell(FFile)) < 0)
-                RaiseCannotOpenTable(FileName, std::strerror(errno));
+                RaiseCannotOpenTable(FileName, "файл не читается");
             CheckBlocks(FileName);
             std::rewind(FFile);
             // PX_open_file would want write access; a read-only table must open too.

@@ -4,10 +4,7 @@
 #include "CP1251.h"
 #include "CP866.h"
 #include "Errors.h"
-
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
+#include "RegularFile.h"
 
 void RaiseBadTableValue(const std::string& FieldName)
 {
@@ -21,19 +18,10 @@ void RaiseCannotOpenTable(const std::string& FileName, std::string_view Reason)
 
 std::FILE* OpenTableFile(const std::string& FileName)
 {
-    std::FILE* file = std::fopen(FileName.c_str(), "rb");
+    std::string reason;
+    std::FILE* file = OpenRegularFile(FileName, reason);
     if (!file)
-        RaiseCannotOpenTable(FileName, std::strerror(errno));
-    struct stat status;
-    int error = 0;
-    if (fstat(fileno(file), &status) != 0)
-        error = errno;
-    else if (S_ISDIR(status.st_mode))
-        error = EISDIR;
-    if (error != 0) {
-        std::fclose(file);
-        RaiseCannotOpenTable(FileName, std::strerror(error));
-    }
+        RaiseCannotOpenTable(FileName, reason);
     return file;
 }
 

@@ -31,7 +31,8 @@ inline constexpr const char* MsgBadTableValue = "Неверное значени
 [[noreturn]] void RaiseCannotOpenTable(const std::string& FileName, std::string_view Reason);
 
 // Opens the table's file for reading, or fails as a table that cannot be
-// opened: a folder opens as a file on this platform and reads nothing.
+// opened: only a regular file is opened at all (a device or a FIFO would
+// never end or block).
 std::FILE* OpenTableFile(const std::string& FileName);
 
 // A table whose header contradicts itself or the file's size.

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextLineReader.h"
 
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <cstring>
 
-TTextLineReader::TTextLineReader(const std::string& FileName, std::size_t BufferSize)
-    : FFile(std::fopen(FileName.c_str(), "rb")), FBuffer(BufferSize)
-{}
+TTextLineReader::TTextLineReader(const std::string& FileName, std::size_t BufferSize) : FBuffer(BufferSize)
+{
+    std::string reason;
+    FFile = OpenRegularFile(FileName, reason);
+}
 
 TTextLineReader::~TTextLineReader()
 {

@@ -12,7 +12,8 @@
 // than the buffer makes it grow, to hold that line.
 class TTextLineReader {
 public:
-    // Fails (Opened() is false) when the file cannot be opened for reading.
+    // Fails (Opened() is false) when the file cannot be opened for reading or
+    // is no regular file.
     explicit TTextLineReader(const std::string& FileName, std::size_t BufferSize = 1 << 20);
     ~TTextLineReader();
     TTextLineReader(const TTextLineReader&) = delete;
@@ -28,7 +29,7 @@ public:
 private:
     bool Refill();
 
-    std::FILE* FFile;
+    std::FILE* FFile = nullptr;
     std::vector<char> FBuffer;
     std::size_t FStart = 0; // first byte not yet returned
     std::size_t FEnd = 0;   // end of the bytes read

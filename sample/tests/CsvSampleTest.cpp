@@ -135,7 +135,7 @@ TEST(CsvSampleFails, OnAMissingFile)
         ReadCsvSample(sample, name);
         ADD_FAILURE() << "read without error";
     } catch (const EKorvalisError& e) {
-        EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + name);
+        EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + name + ": файл не найден");
     }
 }
 

@@ -368,21 +368,21 @@ INSTANTIATE_TEST_SUITE_P(
     DamagedTables, TableSampleFails,
     testing::Values(
         TFailureCase{"missing file", [] { return (TestFolder.Path / "none.dbf").string(); },
-                     CannotOpen("No such file or directory")},
+                     CannotOpen("файл не найден")},
         TFailureCase{"a folder named as a dBase table",
                      [] {
                          const auto path = TestFolder.Path / "folder.dbf";
                          std::filesystem::create_directories(path);
                          return path.string();
                      },
-                     CannotOpen("Is a directory")},
+                     CannotOpen("это папка, а не файл")},
         TFailureCase{"a folder named as a Paradox table",
                      [] {
                          const auto path = TestFolder.Path / "folder.db";
                          std::filesystem::create_directories(path);
                          return path.string();
                      },
-                     CannotOpen("Is a directory")},
+                     CannotOpen("это папка, а не файл")},
         TFailureCase{"unknown extension", [] { return WriteTempFile("table.xls", TwoRecords()); },
                      CannotOpen("таблицы с таким расширением не читаются")},
         TFailureCase{"not a dBase file", [] { return WriteTempFile("text.dbf", Patched(TwoRecords(), 0, "x")); },
