@@ -42,6 +42,7 @@ struct TFixture {
         }
         TIniFile ini(File);
         WriteAll(ini);
+        ini.UpdateFile();
     }
     ~TFixture() { fs::remove_all(Folder); }
 
@@ -113,7 +114,7 @@ void BM_IniUpdateFile(benchmark::State& state)
 BENCHMARK(BM_IniUpdateFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Saving a network over an earlier save: open, erase the section, write every
-// weight as a float, release.
+// weight as a float, UpdateFile.
 void BM_IniSaveNetwork(benchmark::State& state)
 {
     const TFixture& f = Fixture(static_cast<int>(state.range(0)));
@@ -121,6 +122,7 @@ void BM_IniSaveNetwork(benchmark::State& state)
         TIniFile ini(f.File);
         ini.EraseSection("Network");
         f.WriteAll(ini);
+        ini.UpdateFile();
     }
 }
 BENCHMARK(BM_IniSaveNetwork)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,7 +8,6 @@
 #include "Errors.h"
 
 #include <algorithm>
-#include <exception>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -280,8 +279,7 @@ std::string TIniFile::TData::Compose() const
     return text;
 }
 
-TIniFile::TIniFile(const std::string& FileName)
-    : FData(std::make_unique<TData>()), FUncaughtAtOpen(std::uncaught_exceptions())
+TIniFile::TIniFile(const std::string& FileName) : FData(std::make_unique<TData>())
 {
     FData->FileName = FileName;
     std::string bytes;
@@ -295,13 +293,7 @@ TIniFile::TIniFile(const std::string& FileName)
     FData->Parse(FData->Text);
 }
 
-TIniFile::~TIniFile() noexcept(false)
-{
-    // An exception leaving the scope that opened the store means the caller's
-    // save did not finish: the previous file is kept as it was.
-    if (FData->Modified && std::uncaught_exceptions() <= FUncaughtAtOpen)
-        UpdateFile();
-}
+TIniFile::~TIniFile() = default;
 
 const std::string& TIniFile::FileName() const
 {

@@ -11,15 +11,16 @@
 // a missing file reads as empty, writing a key keeps its place and keeps every
 // other line of the file. All text in and out is UTF-8.
 //
-// The file is read once, when the store is opened, and written once, when it
-// is released or UpdateFile is called, through a temporary file renamed over
-// the old one: a save that fails leaves the previous file as it was.
+// The file is read once, when the store is opened, and written only by
+// UpdateFile, through a temporary file renamed over the old one: a save that
+// fails leaves the previous file as it was. A writer calls UpdateFile where it
+// can report the error; releasing the store never writes and never throws, so
+// changes that were not written (because an error came first, or because the
+// write failed) are lost with the store and nothing else is.
 class TIniFile {
 public:
     explicit TIniFile(const std::string& FileName);
-    // Writes pending changes unless an exception is leaving the scope that
-    // opened the store; a failed write raises an error naming the file.
-    ~TIniFile() noexcept(false);
+    ~TIniFile();
 
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
@@ -41,11 +42,12 @@ public:
     bool ValueExists(std::string_view Section, std::string_view Ident) const;
     void EraseSection(std::string_view Section);
 
-    // Writes pending changes now.
+    // Writes the changes made since the last successful UpdateFile; a write
+    // that fails raises an error naming the file and keeps the changes, so
+    // that a later call can try again.
     void UpdateFile();
 
 private:
     struct TData;
     std::unique_ptr<TData> FData;
-    int FUncaughtAtOpen;
 };

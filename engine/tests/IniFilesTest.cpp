@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -185,6 +186,7 @@ TEST(IniFile, WritesNumbersInTheirTextForms)
         ini.WriteInteger("Network", "Epoch", -37);
         ini.WriteBool("Network", "On", true);
         ini.WriteBool("Network", "Off", false);
+        ini.UpdateFile();
     }
     EXPECT_EQ(GetFile(path),
               "[Network]\r\nTeachSpeed=0.1\r\nMiu=0.95\r\nThird=0.333333333333333\r\nSmall=1E-5\r\n"
@@ -216,6 +218,7 @@ TEST(IniFile, ValuesComeBackAsWritten)
         TIniFile ini(path);
         for (std::size_t i = 0; i < std::size(values); ++i)
             ini.WriteString("Values", "V" + std::to_string(i), values[i]);
+        ini.UpdateFile();
     }
     const TIniFile ini(path);
     for (std::size_t i = 0; i < std::size(values); ++i)
@@ -249,6 +252,7 @@ TEST(IniFile, UpdatesInPlaceAndKeepsEverythingElse)
         ini.WriteInteger("Phase1", "count", 3);
         ini.WriteString("Phase3", "K", "v");
         ini.WriteString("Phase2", "X", "1");
+        ini.UpdateFile();
     }
     EXPECT_EQ(GetFile(path),
               "; project\r\n"
@@ -282,6 +286,7 @@ TEST(IniFile, EraseSectionRemovesTheSectionWithAllItsLines)
         EXPECT_FALSE(ini.ValueExists("Network", "W_9_9_9"));
         ini.EraseSection("Phase1");
         ini.WriteInteger("Network", "CountLayers", 3);
+        ini.UpdateFile();
     }
     EXPECT_EQ(GetFile(path), "[Main]\r\nM=1\r\n[Network]\r\nCountLayers=3\r\n");
 }
@@ -294,6 +299,7 @@ TEST(IniFile, WritesOnlyWhenSomethingChanged)
         TIniFile ini(path);
         EXPECT_EQ(ini.ReadString("Main", "Version", "none"), "none");
         ini.EraseSection("Main");
+        ini.UpdateFile();
     }
     EXPECT_FALSE(fs::exists(path)) << "a missing file is created by the first write only";
 
@@ -302,6 +308,7 @@ TEST(IniFile, WritesOnlyWhenSomethingChanged)
         TIniFile ini(path);
         ini.WriteInteger("Main", "Version", 1);
         EXPECT_EQ(ini.ReadInteger("Main", "Version", 0), 1);
+        ini.UpdateFile();
     }
     EXPECT_EQ(GetFile(path), "[Main]\nVersion=1\n");
 
@@ -312,7 +319,7 @@ TEST(IniFile, WritesOnlyWhenSomethingChanged)
         EXPECT_EQ(GetFile(path), "[Main]\r\nVersion=2\r\n");
         ini.WriteInteger("Main", "Version", 3);
     }
-    EXPECT_EQ(GetFile(path), "[Main]\r\nVersion=3\r\n");
+    EXPECT_EQ(GetFile(path), "[Main]\r\nVersion=2\r\n") << "released without UpdateFile, the last change is lost";
 }
 
 // --- Encoding ----------------------------------------------------------------
@@ -328,6 +335,7 @@ TEST(IniFile, StoresCodePage1251)
     {
         TIniFile ini(path);
         ini.WriteString("сеть", "Имя", "Значение ё №");
+        ini.UpdateFile();
     }
     EXPECT_EQ(GetFile(path), allHighBytes + To1251("\r\n[Сеть]\r\nИмя=Значение ё №\r\n"));
 }
@@ -340,6 +348,7 @@ TEST(IniFile, FallsBackToUtf8WithAByteOrderMark)
     {
         TIniFile ini(path);
         ini.WriteString("Main", "Sample", "/home/jürgen/日本.txt");
+        ini.UpdateFile();
     }
     EXPECT_EQ(GetFile(path), "\xEF\xBB\xBF[Main]\r\nSample=/home/jürgen/日本.txt\r\n");
 
@@ -347,6 +356,7 @@ TEST(IniFile, FallsBackToUtf8WithAByteOrderMark)
         TIniFile ini(path);
         EXPECT_EQ(ini.ReadString("MAIN", "sample", ""), "/home/jürgen/日本.txt");
         ini.WriteString("Main", "Name", "Сеть");
+        ini.UpdateFile();
     }
     EXPECT_EQ(GetFile(path), "\xEF\xBB\xBF[Main]\r\nSample=/home/jürgen/日本.txt\r\nName=Сеть\r\n");
 
@@ -386,6 +396,7 @@ TEST_P(IniFailedSave, LeavesThePreviousFileAsItWas)
         TIniFile ini(path);
         ini.WriteInteger("Main", "Version", 2);
         ini.WriteString("Phase1", "Sample", "new.txt");
+        ini.UpdateFile();
     } catch (const EKorvalisError& e) {
         raised = true;
         EXPECT_EQ(std::string(e.what()), "Не удаётся записать файл " + path);
@@ -421,22 +432,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  false}));
 
-TEST(IniFile, UpdateFileRaisesTheErrorAtOnce)
+TEST(IniFile, AFailedUpdateKeepsTheChangesForAnotherTry)
 {
     TTempFolder folder;
     const std::string path = folder.File("missing/p.krv");
-    try {
-        TIniFile ini(path);
-        ini.WriteInteger("Main", "Version", 2);
-        ini.UpdateFile();
-        FAIL() << "the save did not fail";
-    } catch (const EKorvalisError& e) {
-        EXPECT_EQ(std::string(e.what()), "Не удаётся записать файл " + path);
-    }
+    TIniFile ini(path);
+    ini.WriteInteger("Main", "Version", 2);
+    EXPECT_THROW(ini.UpdateFile(), EKorvalisError);
     EXPECT_FALSE(fs::exists(folder.File("missing")));
+    fs::create_directory(folder.File("missing"));
+    ini.UpdateFile();
+    EXPECT_EQ(GetFile(path), "[Main]\r\nVersion=2\r\n");
 }
 
-TEST(IniFile, AnErrorBeforeReleaseKeepsThePreviousFile)
+TEST(IniFile, AnErrorBeforeUpdateFileKeepsThePreviousFile)
 {
     TTempFolder folder;
     const std::string path = folder.File("p.krv");
@@ -451,6 +460,40 @@ TEST(IniFile, AnErrorBeforeReleaseKeepsThePreviousFile)
     }
     EXPECT_EQ(GetFile(path), PreviousFile);
     EXPECT_EQ(FolderContents(folder.Path()), std::vector<std::string>{"p.krv"});
+}
+
+// A save made while another error unwinds the stack (from a destructor, say)
+// reports its own failure and must not end the program: a second exception
+// leaving a destructor during unwinding calls std::terminate.
+TEST(IniFile, ASaveFailingWhileAnotherErrorUnwindsDoesNotEndTheProgram)
+{
+    static_assert(std::is_nothrow_destructible_v<TIniFile>);
+    struct TSaveOnExit {
+        std::string Path;
+        std::string* Report;
+        ~TSaveOnExit()
+        {
+            TIniFile ini(Path);
+            ini.WriteInteger("Main", "Version", 2);
+            try {
+                ini.UpdateFile();
+            } catch (const EKorvalisError& e) {
+                *Report = e.what();
+            }
+            // Released here, during the unwinding, with the change it could not write.
+        }
+    };
+    TTempFolder folder;
+    const std::string path = folder.File("missing/p.krv");
+    std::string reported;
+    try {
+        TSaveOnExit save{path, &reported};
+        throw std::runtime_error("the first error");
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the first error");
+    }
+    EXPECT_TRUE(reported.starts_with("Не удаётся записать файл " + path)) << reported;
+    EXPECT_EQ(FolderContents(folder.Path()), std::vector<std::string>{});
 }
 
 // A line break would end the key's line and turn the rest of the text into
@@ -494,6 +537,7 @@ TEST(IniFile, ReplacingKeepsThePermissionsOfTheFile)
     {
         TIniFile ini(path);
         ini.WriteInteger("Main", "Version", 2);
+        ini.UpdateFile();
     }
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
@@ -507,6 +551,7 @@ TEST(IniFile, SavingThroughALinkReplacesTheFileItPointsTo)
     {
         TIniFile ini(folder.File("link.krv"));
         ini.WriteInteger("Main", "Version", 2);
+        ini.UpdateFile();
     }
     EXPECT_TRUE(fs::is_symlink(folder.File("link.krv")));
     EXPECT_EQ(GetFile(folder.File("projects/p.krv")), "; saved before\r\n[Main]\r\nVersion=2\r\n");

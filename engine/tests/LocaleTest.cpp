@@ -46,6 +46,7 @@ TEST_F(RussianLocale, NumbersAndTheIniStoreKeepTheFullStop)
         ini.WriteFloat("Network", "Small", 1e-5);
         ini.WriteFloat("Network", "Third", 1.0 / 3);
         ini.WriteInteger("Network", "Epoch", 37);
+        ini.UpdateFile();
     }
     EXPECT_EQ(GetFile(path), "[Network]\r\nTeachSpeed=0.1\r\nSmall=1E-5\r\nThird=0.333333333333333\r\nEpoch=37\r\n");
     const TIniFile ini(path);

@@ -40,6 +40,7 @@ void Save(const TNeuralNetworkINI& net, const std::string& path)
 {
     TIniFile ini(path);
     net.SaveToIni(ini, "Network");
+    ini.UpdateFile();
 }
 
 void Load(TNeuralNetworkINI& net, const std::string& path)
