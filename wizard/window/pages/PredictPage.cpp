@@ -27,11 +27,11 @@ QTableWidget* MakeGrid(QWidget* Parent, const char* Name, const QString& Hint, i
     return grid;
 }
 
-class TPagePredict : public TWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(TPagePredict)
+class TPredictPage : public TWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(TPredictPage)
 
 public:
-    explicit TPagePredict(TfrmWizard& Form) : TWizardPage(Form, "tsPredict", Help)
+    explicit TPredictPage(TfrmWizard& Form) : TWizardPage(Form, "tsPredict", Help)
     {
         Label9 = Named(
             new QLabel(tr("         Набор входных параметров                        Рассчитанные значения"), this),
@@ -66,7 +66,7 @@ private:
 
 } // namespace
 
-TWizardPage* CreatePagePredict(TfrmWizard& Form)
+TWizardPage* CreatePredictPage(TfrmWizard& Form)
 {
-    return new TPagePredict(Form);
+    return new TPredictPage(Form);
 }

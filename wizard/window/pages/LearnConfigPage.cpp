@@ -18,11 +18,11 @@ namespace {
 
 constexpr int Help = 64;
 
-class TPageLearnConfig : public TWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(TPageLearnConfig)
+class TLearnConfigPage : public TWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(TLearnConfigPage)
 
 public:
-    explicit TPageLearnConfig(TfrmWizard& Form) : TWizardPage(Form, "tsLearnConfig", Help)
+    explicit TLearnConfigPage(TfrmWizard& Form) : TWizardPage(Form, "tsLearnConfig", Help)
     {
         MakeLabel(this, "Label11", tr("Использовать для обучения нейросети"), 4, 8, 230);
         MakeSpin(this, FModel.seUseForTeach, "seUseForTeach", 240, 5, 50, 0,
@@ -139,7 +139,7 @@ private:
 
 } // namespace
 
-TWizardPage* CreatePageLearnConfig(TfrmWizard& Form)
+TWizardPage* CreateLearnConfigPage(TfrmWizard& Form)
 {
-    return new TPageLearnConfig(Form);
+    return new TLearnConfigPage(Form);
 }

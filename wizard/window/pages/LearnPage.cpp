@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "GraphPanel.h"
 #include "Histo.h"
-#include "LearnSettings.h"
+#include "LearnModel.h"
 #include "Pages.h"
 #include "TrainingRun.h"
 #include "WizardPage.h"
@@ -35,11 +35,11 @@ constexpr qint64 PumpIntervalMs = 15;
 // are so slow that a few of them already pass the interval.
 constexpr int RecordsPerClockRead = 8;
 
-class TPageLearn : public TWizardPage, private TTrainingDisplay {
-    Q_DECLARE_TR_FUNCTIONS(TPageLearn)
+class TLearnPage : public TWizardPage, private TTrainingDisplay {
+    Q_DECLARE_TR_FUNCTIONS(TLearnPage)
 
 public:
-    explicit TPageLearn(TfrmWizard& Form);
+    explicit TLearnPage(TfrmWizard& Form);
 
     void Activated() override { tsLearnShow(); }
     void ShowModel() override {}
@@ -71,7 +71,7 @@ private:
     int FRecordsToClockRead = RecordsPerClockRead;
 };
 
-TPageLearn::TPageLearn(TfrmWizard& Form) : TWizardPage(Form, "tsLearn", Help)
+TLearnPage::TLearnPage(TfrmWizard& Form) : TWizardPage(Form, "tsLearn", Help)
 {
     constexpr int histoHeight = 195;
     constexpr int panelHeight = 97;
@@ -136,7 +136,7 @@ TPageLearn::TPageLearn(TfrmWizard& Form) : TWizardPage(Form, "tsLearn", Help)
     FForm.installEventFilter(this);
 }
 
-bool TPageLearn::eventFilter(QObject* Watched, QEvent* Event)
+bool TLearnPage::eventFilter(QObject* Watched, QEvent* Event)
 {
     // The window was closed while a run went on in its click handler: the
     // run ends after its epoch, as on a stop request, so that the program
@@ -148,7 +148,7 @@ bool TPageLearn::eventFilter(QObject* Watched, QEvent* Event)
     return false;
 }
 
-void TPageLearn::tsLearnShow()
+void TLearnPage::tsLearnShow()
 {
     SetCell(1, 0, tr("Обуч."));
     SetCell(2, 0, tr("Тест."));
@@ -157,25 +157,25 @@ void TPageLearn::tsLearnShow()
     SetCell(0, 3, tr("Распознано"));
 }
 
-void TPageLearn::SetCell(int Col, int Row, const QString& Text)
+void TLearnPage::SetCell(int Col, int Row, const QString& Text)
 {
     sgStat->item(Row, Col)->setText(Text);
 }
 
-void TPageLearn::SetLearnButton(const QString& Caption, const QString& Hint)
+void TLearnPage::SetLearnButton(const QString& Caption, const QString& Hint)
 {
     btnLearn->setText(Caption);
     btnLearn->setToolTip(Hint);
 }
 
-void TPageLearn::EnableTimer1(bool Enabled)
+void TLearnPage::EnableTimer1(bool Enabled)
 {
     // The window icon's animation pauses while a run holds the thread.
     if (auto* Timer1 = FForm.findChild<QTimer*>(QStringLiteral("Timer1")))
         Enabled ? Timer1->start() : Timer1->stop();
 }
 
-void TPageLearn::btnLearnClick()
+void TLearnPage::btnLearnClick()
 {
     if (btnLearn->property("Tag").toInt() == 0) {
         StartRun();
@@ -186,7 +186,7 @@ void TPageLearn::btnLearnClick()
     btnLearn->setText(tr("Ждите..."));
 }
 
-void TPageLearn::StartRun()
+void TLearnPage::StartRun()
 {
     EnableTimer1(false);
     FModel.FPageChanged = true;
@@ -232,7 +232,7 @@ void TPageLearn::StartRun()
     FForm.Run([this] { FModel.RefreshPage(); });
 }
 
-void TPageLearn::PumpWhenDue()
+void TLearnPage::PumpWhenDue()
 {
     if (--FRecordsToClockRead > 0)
         return;
@@ -244,7 +244,7 @@ void TPageLearn::PumpWhenDue()
     FPumpClock.start();
 }
 
-void TPageLearn::TeachRecord(std::int32_t Index, double X, double Y, double E)
+void TLearnPage::TeachRecord(std::int32_t Index, double X, double Y, double E)
 {
     gpTeach->SetPointX(Index, X);
     gpTeach->SetPointY(Index, Y);
@@ -252,7 +252,7 @@ void TPageLearn::TeachRecord(std::int32_t Index, double X, double Y, double E)
     PumpWhenDue();
 }
 
-void TPageLearn::TestRecord(std::int32_t Index, double X, double Y, double E)
+void TLearnPage::TestRecord(std::int32_t Index, double X, double Y, double E)
 {
     gpTest->SetPointX(Index, X);
     gpTest->SetPointY(Index, Y);
@@ -260,7 +260,7 @@ void TPageLearn::TestRecord(std::int32_t Index, double X, double Y, double E)
     PumpWhenDue();
 }
 
-void TPageLearn::ShowEpoch(const TEpochStats& Stats)
+void TLearnPage::ShowEpoch(const TEpochStats& Stats)
 {
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 3; ++row)
@@ -275,7 +275,7 @@ void TPageLearn::ShowEpoch(const TEpochStats& Stats)
 
 } // namespace
 
-TWizardPage* CreatePageLearn(TfrmWizard& Form)
+TWizardPage* CreateLearnPage(TfrmWizard& Form)
 {
-    return new TPageLearn(Form);
+    return new TLearnPage(Form);
 }

@@ -14,11 +14,11 @@
 
 namespace {
 
-class TPageLearnSample : public TWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(TPageLearnSample)
+class TLearnSamplePage : public TWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(TLearnSamplePage)
 
 public:
-    explicit TPageLearnSample(TfrmWizard& Form) : TWizardPage(Form, "tsLearnSample", 61)
+    explicit TLearnSamplePage(TfrmWizard& Form) : TWizardPage(Form, "tsLearnSample", 61)
     {
         Memo1 = Named(new QPlainTextEdit(this), "Memo1");
         Memo1->setReadOnly(true);
@@ -80,7 +80,7 @@ private:
 
 } // namespace
 
-TWizardPage* CreatePageLearnSample(TfrmWizard& Form)
+TWizardPage* CreateLearnSamplePage(TfrmWizard& Form)
 {
-    return new TPageLearnSample(Form);
+    return new TLearnSamplePage(Form);
 }

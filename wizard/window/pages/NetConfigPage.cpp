@@ -43,11 +43,11 @@ private:
     std::function<void()> FOnEdit;
 };
 
-class TPageNetConfig : public TWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(TPageNetConfig)
+class TNetConfigPage : public TWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(TNetConfigPage)
 
 public:
-    explicit TPageNetConfig(TfrmWizard& Form) : TWizardPage(Form, "tsNetConfig", 63)
+    explicit TNetConfigPage(TfrmWizard& Form) : TWizardPage(Form, "tsNetConfig", 63)
     {
         Label6 = Named(new QLabel(tr("число нейронов во входном слое"), this), "Label6", 63);
         Label6->setGeometry(4, 6, 200, 16);
@@ -269,7 +269,7 @@ private:
 
 } // namespace
 
-TWizardPage* CreatePageNetConfig(TfrmWizard& Form)
+TWizardPage* CreateNetConfigPage(TfrmWizard& Form)
 {
-    return new TPageNetConfig(Form);
+    return new TNetConfigPage(Form);
 }

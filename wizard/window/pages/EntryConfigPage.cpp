@@ -40,11 +40,11 @@ void ShowEdit(QLineEdit* Edit, const TEditValue& Value)
     Edit->setEnabled(Value.Enabled);
 }
 
-class TPageEntryConfig : public TWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(TPageEntryConfig)
+class TEntryConfigPage : public TWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(TEntryConfigPage)
 
 public:
-    explicit TPageEntryConfig(TfrmWizard& Form) : TWizardPage(Form, "tsEntryConfig", 62)
+    explicit TEntryConfigPage(TfrmWizard& Form) : TWizardPage(Form, "tsEntryConfig", 62)
     {
         Label2 = Named(new QLabel(tr("Список доступных полей"), this), "Label2");
         Label2->setGeometry(4, 4, 180, 16);
@@ -210,7 +210,7 @@ private:
 
 } // namespace
 
-TWizardPage* CreatePageEntryConfig(TfrmWizard& Form)
+TWizardPage* CreateEntryConfigPage(TfrmWizard& Form)
 {
-    return new TPageEntryConfig(Form);
+    return new TEntryConfigPage(Form);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LearnSettings.h"
+#include "LearnModel.h"
 
 #include "WizardModel.h"
 

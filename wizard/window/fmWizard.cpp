@@ -41,9 +41,9 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
 
     pcHost = Named(new QStackedWidget(this), "pcHost");
     pcHost->setGeometry(ClientWidth - PageWidth, 0, PageWidth, PageHeight);
-    FPages = {CreatePageLearnSample(*this), CreatePageEntryConfig(*this), CreatePageNetConfig(*this),
-              CreatePageLearnConfig(*this), CreatePageInfo(*this),        CreatePageLearn(*this),
-              CreatePagePredict(*this)};
+    FPages = {CreateLearnSamplePage(*this), CreateEntryConfigPage(*this), CreateNetConfigPage(*this),
+              CreateLearnConfigPage(*this), CreateInfoPage(*this),        CreateLearnPage(*this),
+              CreatePredictPage(*this)};
     // The captions of the pages' tabs. The tabs are hidden; the captions stay
     // with the pages as their titles.
     const QString captions[PageCount] = {

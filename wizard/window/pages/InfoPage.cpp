@@ -10,11 +10,11 @@
 
 namespace {
 
-class TPageInfo : public TWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(TPageInfo)
+class TInfoPage : public TWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(TInfoPage)
 
 public:
-    explicit TPageInfo(TfrmWizard& Form) : TWizardPage(Form, "tsInfo", 65)
+    explicit TInfoPage(TfrmWizard& Form) : TWizardPage(Form, "tsInfo", 65)
     {
         mReport = Named(new QPlainTextEdit(this), "mReport", 65, tr("Иныормация о конфигурации нейросистемы"));
         mReport->setReadOnly(true);
@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-TWizardPage* CreatePageInfo(TfrmWizard& Form)
+TWizardPage* CreateInfoPage(TfrmWizard& Form)
 {
-    return new TPageInfo(Form);
+    return new TInfoPage(Form);
 }
