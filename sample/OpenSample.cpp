@@ -56,24 +56,9 @@ void SetFieldDefaults(TSample& Sample)
     faults.Check();
 }
 
-bool OpenSample(TSample& Sample, const std::string& FileName, bool PageChanged, TSampleProgress& Progress,
-                const TProjectLoader& LoadProject)
+void OpenSample(TSample& Sample, const std::string& FileName, TSampleProgress& Progress)
 {
-    if (FileName.empty())
-        RaiseError(MsgNoSampleFileName);
-    if (!PageChanged)
-        return false;
-    Sample.FIndexPos = 0;
-    Progress.ShowStatus(MsgStatusOpening);
-    Progress.ProcessMessages();
-
     const std::string extension = UpperExtension(FileName);
-    if (extension == ".KRV") {
-        if (!LoadProject)
-            RaiseError("Проект " + FileName + " здесь не открывается");
-        LoadProject(FileName);
-        return false;
-    }
     TSample read;
     if (extension == ".TXT")
         ReadTextSample(read, FileName);
@@ -82,21 +67,16 @@ bool OpenSample(TSample& Sample, const std::string& FileName, bool PageChanged, 
     else if (extension == ".DBF" || extension == ".DB")
         ReadTableSample(read, FileName, Progress);
     else
-        RaiseError("Неизвестный тип файла выборки: " + FileName + ". Открываются файлы .txt, .csv, .dbf, .db и .krv");
+        RaiseError("Неизвестный тип файла выборки: " + FileName + ". Открываются файлы .txt, .csv, .dbf и .db");
     if (read.FRecordCount == 0)
         RaiseError("В выборке " + FileName + " нет ни одной записи");
     SetFieldDefaults(read);
 
-    Sample.FTableFields = std::move(read.FTableFields);
-    Sample.FFields = std::move(read.FFields);
-    Sample.FFieldCount = read.FFieldCount;
-    Sample.FRecordCount = read.FRecordCount;
-    Sample.FLearnSampleFileName = FileName;
-
     Progress.ShowStatus(MsgStatusIndexing);
     Progress.ProcessMessages();
-    BuildRecordIndex(Sample);
+    BuildRecordIndex(read);
+    read.FLearnSampleFileName = FileName;
+    read.FIndexPos = 0;
+    Sample = std::move(read);
     Progress.ShowStatus("");
-    Sample.FIndexPos = 0;
-    return true;
 }

@@ -33,7 +33,7 @@ int RunInspect(const TArguments& Arguments, std::ostream& Out)
 {
     TSample sample;
     TSampleProgress silent;
-    OpenSample(sample, Arguments.Positional[0], true, silent);
+    OpenSample(sample, Arguments.Positional[0], silent);
     Out << (Arguments.Has("json") ? FormatInspectJson(sample) : FormatInspectText(sample));
     return 0;
 }

@@ -76,7 +76,7 @@ TEST_P(HostileFiles, AreRefusedWithTheReadersMessage)
     sample.FFieldCount = 7; // something to keep
     TSampleProgress silent;
     try {
-        OpenSample(sample, path, true, silent);
+        OpenSample(sample, path, silent);
         ADD_FAILURE() << "opened " << path;
     } catch (const EKorvalisError& e) {
         EXPECT_EQ(std::string(e.what()), ExpectedMessage(extension, path, name.Kind));

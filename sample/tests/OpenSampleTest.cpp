@@ -43,7 +43,8 @@ TEST(OpenSample, GivesEveryFieldItsDefaultsAndStatistics)
     TSample sample;
     TRecordingProgress progress;
     SetRandSeed(1);
-    ASSERT_TRUE(OpenSample(sample, name, true, progress));
+    sample.FIndexPos = 1;
+    OpenSample(sample, name, progress);
 
     EXPECT_EQ(sample.FLearnSampleFileName, name);
     ASSERT_EQ(sample.FFieldCount, 3);
@@ -71,16 +72,14 @@ TEST(OpenSample, GivesEveryFieldItsDefaultsAndStatistics)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(sample.FIndexPos, 0);
-    EXPECT_EQ(progress.Calls,
-              (std::vector<std::string>{"status Открывается таблица данных", "messages", "status Индексация данных",
-                                        "messages", "status "}));
+    EXPECT_EQ(progress.Calls, (std::vector<std::string>{"status Индексация данных", "messages", "status "}));
 }
 
 TEST(OpenSample, OneRecordHasNoDeviation)
 {
     TSample sample;
     TSampleProgress progress;
-    OpenSample(sample, WriteTempFile("one.csv", "x,y\n4,-1\n"), true, progress);
+    OpenSample(sample, WriteTempFile("one.csv", "x,y\n4,-1\n"), progress);
     ASSERT_EQ(sample.FRecordCount, 1);
     for (const TFieldInfo& f : sample.FFields)
         EXPECT_EQ(f.Disp, 0);
@@ -93,7 +92,7 @@ TEST(OpenSample, TheMeanIsTheRunningSumOfValuesOverTheCount)
     // 0.1/3 + 0.2/3 + 0.3/3 differs in its last bit from (0.1 + 0.2 + 0.3) / 3.
     TSample sample;
     TSampleProgress progress;
-    OpenSample(sample, WriteTempFile("mean.txt", "x\n0.1\n0.2\n0.3\n"), true, progress);
+    OpenSample(sample, WriteTempFile("mean.txt", "x\n0.1\n0.2\n0.3\n"), progress);
     EXPECT_EQ(sample.FFields[0].Mid, 0.1 / 3 + 0.2 / 3 + 0.3 / 3);
 }
 
@@ -106,8 +105,8 @@ TEST(OpenSample, AgainDrawsANewIndexForTheSameStatistics)
     TSample first, second;
     TSampleProgress progress;
     SetRandSeed(7);
-    OpenSample(first, name, true, progress);
-    OpenSample(second, name, true, progress);
+    OpenSample(first, name, progress);
+    OpenSample(second, name, progress);
     for (int j = 0; j < 2; ++j) {
         EXPECT_EQ(first.FFields[j].Mid, second.FFields[j].Mid);
         EXPECT_EQ(first.FFields[j].Disp, second.FFields[j].Disp);
@@ -129,35 +128,13 @@ TEST(OpenSample, ReadsTablesByTheirExtensionInAnyLetterCase)
         SCOPED_TRACE(name);
         TSample sample;
         TSampleProgress progress;
-        ASSERT_TRUE(OpenSample(sample, name, true, progress));
+        OpenSample(sample, name, progress);
         ASSERT_EQ(sample.FFieldCount, 1);
         EXPECT_EQ(sample.FTableFields, std::vector<std::int32_t>{1});
         EXPECT_EQ(sample.FFields[0].TableFieldIndex, 1);
         EXPECT_EQ(sample.FFields[0].Mid, 2);
         EXPECT_EQ(sample.FFields[0].Disp, std::sqrt(2.0));
         EXPECT_EQ(sample.FIndex.size(), 2u);
-    }
-}
-
-TEST(OpenSample, DoesNothingWhenThePageHasNotChanged)
-{
-    TSample sample;
-    TRecordingProgress progress;
-    sample.FIndexPos = 5;
-    EXPECT_FALSE(OpenSample(sample, WriteTempFile("kept.txt", "x\n1\n"), false, progress));
-    EXPECT_EQ(sample.FFieldCount, 0);
-    EXPECT_EQ(sample.FIndexPos, 5);
-    EXPECT_TRUE(progress.Calls.empty());
-}
-
-TEST(OpenSample, HandsProjectFilesToTheLoaderInAnyLetterCase)
-{
-    for (const char* name : {"project.krv", "PROJECT.KRV", "Project.Krv"}) {
-        TSample sample;
-        TSampleProgress progress;
-        std::string loaded;
-        EXPECT_FALSE(OpenSample(sample, name, true, progress, [&](const std::string& FileName) { loaded = FileName; }));
-        EXPECT_EQ(loaded, name);
     }
 }
 
@@ -168,28 +145,26 @@ TEST(OpenSample, FailsAndLeavesTheOpenSampleAlone)
     const struct {
         const char* What;
         std::string FileName;
-        bool PageChanged;
         std::string Message;
     } cases[] = {
-        {"empty name, page unchanged", "", false, "Не указано имя файла БД"},
-        {"empty name", "", true, "Не указано имя файла БД"},
-        {"text reader error", badText, true, "Ошибка во входном файле"},
-        {"no records", missingRecords, true, "В выборке " + missingRecords + " нет ни одной записи"},
-        {"unknown extension", "data.xls", true,
-         "Неизвестный тип файла выборки: data.xls. Открываются файлы .txt, .csv, .dbf, .db и .krv"},
-        {"no extension", "data", true,
-         "Неизвестный тип файла выборки: data. Открываются файлы .txt, .csv, .dbf, .db и .krv"},
-        {"project without a loader", "old.krv", true, "Проект old.krv здесь не открывается"},
+        {"text reader error", badText, "Ошибка во входном файле"},
+        {"no records", missingRecords, "В выборке " + missingRecords + " нет ни одной записи"},
+        {"unknown extension", "data.xls",
+         "Неизвестный тип файла выборки: data.xls. Открываются файлы .txt, .csv, .dbf и .db"},
+        {"no extension", "data", "Неизвестный тип файла выборки: data. Открываются файлы .txt, .csv, .dbf и .db"},
+        {"a project is no sample", "old.krv",
+         "Неизвестный тип файла выборки: old.krv. Открываются файлы .txt, .csv, .dbf и .db"},
     };
     TSample sample;
     TSampleProgress progress;
     const std::string good = WriteTempFile("good.txt", "g\n1\n2\n");
-    OpenSample(sample, good, true, progress);
+    OpenSample(sample, good, progress);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         sample.FIndexPos = 1;
-        EXPECT_EQ(ErrorOf([&] { OpenSample(sample, c.FileName, c.PageChanged, progress); }), c.Message);
+        EXPECT_EQ(ErrorOf([&] { OpenSample(sample, c.FileName, progress); }), c.Message);
         EXPECT_EQ(sample.FLearnSampleFileName, good);
+        EXPECT_EQ(sample.FIndexPos, 1);
         ASSERT_EQ(sample.FFieldCount, 1);
         EXPECT_EQ(sample.FFields[0].Name, "g");
         EXPECT_EQ(sample.FFields[0].Mid, 1.5);
@@ -201,7 +176,7 @@ TEST(OpenSample, RaisesOverflowOfTheStatistics)
 {
     TSample sample;
     TSampleProgress progress;
-    EXPECT_EQ(ErrorOf([&] { OpenSample(sample, WriteTempFile("huge.txt", "x\n1e308\n1e300\n"), true, progress); }),
+    EXPECT_EQ(ErrorOf([&] { OpenSample(sample, WriteTempFile("huge.txt", "x\n1e308\n1e300\n"), progress); }),
               "Floating point overflow");
     EXPECT_EQ(sample.FFieldCount, 0);
 }

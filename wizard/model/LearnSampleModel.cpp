@@ -2,7 +2,12 @@
 // Page 0: the name of the sample file, and opening it.
 #include "WizardModel.h"
 
+#include "CaseFold.h"
+#include "Errors.h"
 #include "OpenSample.h"
+#include "Translation.h"
+
+#include <filesystem>
 
 void TWizardModel::SetLearnSampleFileName(const std::string& Text)
 {
@@ -28,6 +33,13 @@ void TWizardModel::tsLearnSampleEnter()
 }
 
 namespace {
+
+// A project file, in any letter case of its extension, stands in for a sample:
+// it names the sample to open with its settings.
+bool IsProjectFileName(const std::string& FileName)
+{
+    return EqualFolded(std::filesystem::path(FileName).extension().string(), ".krv");
+}
 
 // Opening a long sample shows its steps in the status line, painted at once.
 class TStatusProgress : public TSampleProgress {
@@ -57,7 +69,17 @@ void TWizardModel::OpenSample()
 {
     // The name is checked even when nothing changed, so that Next never
     // leaves page 0 without a sample named.
+    const std::string& name = edtLearnSampleFileName.Text;
+    if (name.empty())
+        RaiseError(Tr("TWizardModel", "Не указано имя файла БД"));
+    if (!FPageChanged)
+        return;
+    FSample.FIndexPos = 0;
     TStatusProgress progress(*this);
-    if (::OpenSample(FSample, edtLearnSampleFileName.Text, FPageChanged, progress))
-        lbAvailableFields.ItemIndex = -1; // the list was refilled
+    progress.ShowStatus(Tr("TWizardModel", "Открывается таблица данных"));
+    progress.ProcessMessages();
+    if (IsProjectFileName(name))
+        RaiseError(Tr("TWizardModel", "Проект ") + name + Tr("TWizardModel", " здесь не открывается"));
+    ::OpenSample(FSample, name, progress);
+    lbAvailableFields.ItemIndex = -1; // the list is refilled
 }
