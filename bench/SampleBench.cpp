@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Throughput and memory of the sample readers, and the speed of the record
-// index. The sample files are generated at run time in a temporary folder.
+// Throughput and memory of the sample readers. The sample files are generated
+// at run time in a temporary folder.
 #include "CsvSample.h"
 #include "Random.h"
-#include "RecordIndex.h"
 #include "TextSample.h"
 
 #include <benchmark/benchmark.h>
@@ -130,21 +129,9 @@ void BM_ReadCsvSample(benchmark::State& State)
     BM_ReadSample<ReadCsvSample>(State, "sample.csv", ',');
 }
 
-void BM_BuildRecordIndex(benchmark::State& State)
-{
-    TSample sample;
-    sample.FRecordCount = static_cast<std::int32_t>(State.range(0));
-    for (auto _ : State) {
-        BuildRecordIndex(sample);
-        benchmark::DoNotOptimize(sample.FIndex.data());
-    }
-    State.SetItemsProcessed(State.iterations() * State.range(0));
-}
-
 } // namespace
 
 BENCHMARK(BM_ReadTextSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadCsvSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_BuildRecordIndex)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

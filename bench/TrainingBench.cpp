@@ -3,10 +3,12 @@
 // its normalisation, statistics and stop checks) against FANN's incremental
 // training on the same data, network shape and initial weights.
 #include "FannReference.h"
+#include "RatioReporter.h"
 #include "TrainingFixture.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -72,4 +74,17 @@ BENCHMARK(BM_FannEpoch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    // Both epochs feed the same records, so the ratio of FANN's time to ours
+    // is the ratio of our records per second to FANN's.
+    std::printf("\n%-24s %14s %14s %8s\n", "", "FANN ns", "loop ns", "ratio");
+    reporter.PrintRatio("loop rate / FANN rate", "BM_FannEpoch", "BM_TrainingRunEpoch");
+    return 0;
+}

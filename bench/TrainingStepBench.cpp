@@ -12,13 +12,13 @@
 #include "Conversions.h"
 #include "FannReference.h"
 #include "Random.h"
+#include "RatioReporter.h"
 #include "neural.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,10 +30,8 @@ struct TShape {
 };
 
 const TShape Shapes[] = {
-    {"10-5-1", {10, 5, 1}},
-    {"2-10-1", {2, 10, 1}},
-    {"32-64-32-4", {32, 64, 32, 4}},
-    {"100-200-10", {100, 200, 10}},
+    {"2-10-1", {2, 10, 1}},          {"10-5-1", {10, 5, 1}},         {"10-10-1", {10, 10, 1}},
+    {"32-64-32-4", {32, 64, 32, 4}}, {"100-200-10", {100, 200, 10}}, {"784-100-10", {784, 100, 10}},
 };
 
 const double Alpha = 0.5;
@@ -196,23 +194,6 @@ void BenchFann(benchmark::State& state, const TShape& shape)
     fann_destroy(ann);
 }
 
-// Console output as usual, and the time of every run kept for the ratios
-// (the median when repetitions are asked for).
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
-                Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-
-    std::map<std::string, double> Times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -232,14 +213,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-12s %12s %12s %8s\n", "shape", "Korvalis ns", "FANN ns", "ratio");
-    for (const TShape& shape : Shapes) {
-        const auto ours = reporter.Times.find(std::string("TrainingStep/Korvalis/") + shape.Name);
-        const auto fann = reporter.Times.find(std::string("TrainingStep/FANN/") + shape.Name);
-        if (ours != reporter.Times.end() && fann != reporter.Times.end())
-            std::printf("%-12s %12s %12s %8s\n", shape.Name, IntToStr(std::llround(ours->second)).c_str(),
-                        IntToStr(std::llround(fann->second)).c_str(),
-                        FloatToStrFixed(ours->second / fann->second, 3).c_str());
-    }
+    std::printf("\n%-24s %14s %14s %8s\n", "shape", "Korvalis ns", "FANN ns", "ratio");
+    for (const TShape& shape : Shapes)
+        reporter.PrintRatio(shape.Name, std::string("TrainingStep/Korvalis/") + shape.Name,
+                            std::string("TrainingStep/FANN/") + shape.Name);
     return 0;
 }
