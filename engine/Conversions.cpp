@@ -53,9 +53,10 @@ TDecimal ToDecimal(double magnitude)
     return decimal;
 }
 
-// Keeps Count significant digits, rounding half away from zero. A count of 0
-// or less keeps nothing, except that a carry may leave the single digit 1.
-void RoundDecimal(TDecimal& d, int count)
+// Keeps Count significant digits, rounding half away from zero, or toward
+// zero when asked. A count of 0 or less keeps nothing, except that a carry may
+// leave the single digit 1.
+void RoundDecimal(TDecimal& d, int count, bool towardZero = false)
 {
     if (count >= static_cast<int>(d.Digits.size()))
         return;
@@ -63,7 +64,7 @@ void RoundDecimal(TDecimal& d, int count)
         d.Digits.clear();
         return;
     }
-    const bool up = d.Digits[count] >= '5';
+    const bool up = !towardZero && d.Digits[count] >= '5';
     d.Digits.resize(count);
     if (up) {
         int i = count - 1;
@@ -79,6 +80,17 @@ void RoundDecimal(TDecimal& d, int count)
     }
     while (!d.Digits.empty() && d.Digits.back() == '0')
         d.Digits.pop_back();
+}
+
+// Whether the decimal's value lies beyond the largest double, so that its
+// text would not read back.
+bool AboveLargestDouble(const TDecimal& d)
+{
+    static const TDecimal largest = ToDecimal(std::numeric_limits<double>::max());
+    if (d.Exponent != largest.Exponent)
+        return d.Exponent > largest.Exponent;
+    // Same exponent, no trailing zeros: the digits compare as text.
+    return d.Digits > largest.Digits;
 }
 
 std::string NonFinite(double value)
@@ -235,6 +247,12 @@ std::string FloatToStrGeneral(double value, int Precision)
         return "0";
     TDecimal d = ToDecimal(std::fabs(value));
     RoundDecimal(d, Precision);
+    // Rounding the largest doubles up writes a number above every double,
+    // which would not read back; the digits below it do.
+    if (AboveLargestDouble(d)) {
+        d = ToDecimal(std::fabs(value));
+        RoundDecimal(d, Precision, true);
+    }
     const int digits = static_cast<int>(d.Digits.size());
     std::string text = value < 0 ? "-" : "";
     if (d.Exponent >= -3 && d.Exponent <= Precision) {

@@ -53,6 +53,27 @@ TEST(FloatForms, ShortestFormIsGeneralWith15Digits)
     EXPECT_EQ(FloatToStr(std::numeric_limits<double>::infinity()), "INF");
 }
 
+// A value whose rounded digits would lie above the largest double is written
+// with the digits below it, so that every finite value reads back.
+TEST(FloatForms, LargestDoublesReadBack)
+{
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(FloatToStr(largest), "1.79769313486231E308");
+    EXPECT_EQ(FloatToStr(-largest), "-1.79769313486231E308");
+    EXPECT_EQ(FloatToStr(1.797693134862315e308), "1.79769313486231E308");
+    EXPECT_EQ(FloatToStr(1.7976931348623149e308), "1.79769313486231E308"); // rounds down anyway
+    EXPECT_EQ(FloatToStr(1.79769313486225e308), "1.79769313486225E308");
+    EXPECT_EQ(FloatToStrGeneral(largest, 17), "1.7976931348623157E308");
+    EXPECT_EQ(FloatToStrFixed(largest, 5), "1.7976E308");
+    for (int precision = 1; precision <= 17; ++precision)
+        for (const double value : {largest, -largest, std::nextafter(largest, 0.0), 1.7e308, 9.99e307}) {
+            SCOPED_TRACE(FloatToStrGeneral(value, precision));
+            double back = 0;
+            ASSERT_TRUE(TryStrToFloat(FloatToStrGeneral(value, precision), back));
+            EXPECT_LE(std::abs(back - value), std::abs(value) * std::pow(10.0, 1 - precision));
+        }
+}
+
 TEST(StrToFloat, AcceptsThePlatformSyntax)
 {
     const std::pair<const char*, double> cases[] = {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,35 @@ TEST(NeuralNetworkINI, RoundTripKeepsEverythingButTheMomentumMemory)
     loaded.BackPropagate(target);
     EXPECT_EQ(loaded.GetW(1, 6, 3), w);
     EXPECT_EQ(loaded.GetWT(0, 2), t);
+}
+
+// The largest doubles are written so that they read back: a rate of the
+// largest double loads as nearly that, not as the default 0.
+TEST(NeuralNetworkINI, ExtremeValuesComeBack)
+{
+    const double largest = std::numeric_limits<double>::max();
+    TNeuralNetworkINI saved;
+    saved.SetTeachSpeed(largest);
+    saved.Miu = -largest;
+    saved.Alpha = std::numeric_limits<double>::denorm_min();
+    saved.SetW(0, 0, 0, largest);
+    saved.SetW(0, 9, 4, -largest);
+    saved.SetWT(1, 0, std::nextafter(largest, 0.0));
+
+    TTempFolder folder;
+    const std::string path = folder.File("extreme.krv");
+    Save(saved, path);
+    TNeuralNetworkINI loaded;
+    Load(loaded, path);
+    auto expectClose = [](double actual, double expected) {
+        EXPECT_NEAR(actual, expected, 1e-14 * std::abs(expected));
+    };
+    expectClose(loaded.TeachSpeed(), largest);
+    expectClose(loaded.Miu, -largest);
+    EXPECT_EQ(loaded.Alpha, std::numeric_limits<double>::denorm_min());
+    expectClose(loaded.GetW(0, 0, 0), largest);
+    expectClose(loaded.GetW(0, 9, 4), -largest);
+    expectClose(loaded.GetWT(1, 0), largest);
 }
 
 TEST(NeuralNetworkINI, MissingWeightLoadsAsZero)
