@@ -20,6 +20,11 @@ const char* const MsgBadOutput = "Неверный номер выхода";
     RaiseError("Слишком много слоёв сети: больше " + IntToStr(MaxCountLayers));
 }
 
+[[noreturn]] void RaiseTooManyValues()
+{
+    RaiseError("Сеть слишком велика: больше " + IntToStr(MaxNetworkValues) + " нейронов, весов и порогов");
+}
+
 // Initial weights and thresholds: 0.01 ... 0.99 in steps of 0.01.
 double RandomInitialValue()
 {
@@ -139,7 +144,7 @@ void CheckNetworkShape(std::span<const std::int32_t> LayerSizes)
         if (k > 0)
             values += n + n * std::max<std::int32_t>(LayerSizes[k - 1], 0);
         if (values > MaxNetworkValues)
-            RaiseError("Сеть слишком велика: больше " + IntToStr(MaxNetworkValues) + " нейронов, весов и порогов");
+            RaiseTooManyValues();
     }
 }
 
@@ -156,6 +161,7 @@ void TNeuralNetwork::SetCountLayers(std::int32_t Count)
         RaiseTooManyLayers();
     Epoch = 0;
     FCountLayers = Count;
+    FValueCount = 0;
     FWeights.clear();
     FWeightChanges.clear();
     FLayerSizes.clear();
@@ -179,11 +185,13 @@ void TNeuralNetwork::SetLayerSize(std::int32_t Layer, std::int32_t Size)
         RaiseError(MsgLayerOutOfRange);
     if (Size < 0)
         RaiseError(MsgRangeError);
-    {
-        std::vector<std::int32_t> sizes = FLayerSizes;
-        sizes[Layer] = Size;
-        CheckNetworkShape(sizes);
-    }
+    // Only the values next to this layer change, so the check costs the same
+    // whatever the number of layers: loading a section of many layers stays
+    // linear.
+    const std::int64_t values = FValueCount - ValuesOfLayer(Layer, FLayerSizes[Layer]) + ValuesOfLayer(Layer, Size);
+    if (values > MaxNetworkValues)
+        RaiseTooManyValues();
+    FValueCount = values;
 
     FLayerSizes[Layer] = Size;
     if (Size > FMaxLayerSize) {
@@ -201,6 +209,20 @@ void TNeuralNetwork::SetLayerSize(std::int32_t Layer, std::int32_t Size)
     FOutputs[Layer].assign(Size, 0.0);
     if (Layer < FCountLayers - 1 && FLayerSizes[Layer + 1] > 0)
         RebuildWeights(Layer);
+}
+
+// The values that depend on the size of this layer, counted as
+// CheckNetworkShape counts them: its outputs, its thresholds and the weights
+// from the layer below, and the weights to the layer above.
+std::int64_t TNeuralNetwork::ValuesOfLayer(std::int32_t Layer, std::int32_t Size) const
+{
+    const std::int64_t n = Size;
+    std::int64_t values = n;
+    if (Layer > 0)
+        values += n + n * FLayerSizes[Layer - 1];
+    if (Layer < FCountLayers - 1)
+        values += n * FLayerSizes[Layer + 1];
+    return values;
 }
 
 void TNeuralNetwork::RebuildWeights(std::int32_t Block)

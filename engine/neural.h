@@ -65,6 +65,7 @@ public:
     std::int32_t Epoch = 0; // completed training epochs; counted by the training run
 
 private:
+    std::int64_t ValuesOfLayer(std::int32_t Layer, std::int32_t Size) const;
     void RebuildWeights(std::int32_t Block);
     void RebuildThresholds(std::int32_t Block);
 
@@ -80,4 +81,5 @@ private:
     double FTeachSpeed = 0.95;
     std::int32_t FCountLayers = 0;
     std::int32_t FMaxLayerSize = 0;
+    std::int64_t FValueCount = 0; // outputs, weights and thresholds of the current sizes
 };

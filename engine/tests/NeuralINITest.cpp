@@ -174,6 +174,25 @@ TEST(NeuralNetworkINI, ExtremeValuesComeBack)
     expectClose(loaded.GetWT(1, 0), largest);
 }
 
+// A section of a few bytes may name the largest number of layers; it loads
+// as that many empty layers (the load is linear in the number of layers, so
+// this takes milliseconds).
+TEST(NeuralNetworkINI, ManyEmptyLayersLoad)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("layers.krv");
+    PutFile(path, "[Network]\r\nCountLayers=" + std::to_string(MaxCountLayers) + "\r\nLayer_99999=2\r\n");
+    TNeuralNetworkINI net;
+    Load(net, path);
+    ASSERT_EQ(net.CountLayers(), MaxCountLayers);
+    EXPECT_EQ(net.GetLayerSize(0), 0);
+    EXPECT_EQ(net.GetLayerSize(MaxCountLayers - 2), 0);
+    EXPECT_EQ(net.GetLayerSize(MaxCountLayers - 1), 2);
+    // The output neurons see only their thresholds, which the section leaves 0.
+    net.Propagate();
+    EXPECT_EQ(net.GetOutput(1), 0.5);
+}
+
 TEST(NeuralNetworkINI, MissingWeightLoadsAsZero)
 {
     TTempFolder folder;

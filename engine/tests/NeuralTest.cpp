@@ -279,6 +279,37 @@ void ReferenceStep(TNeuralNetwork& net, const std::vector<double>& inputs, const
     }
 }
 
+// Sizing one layer checks only what changes next to it; the verdict must be
+// that of the whole shape, also when a layer in the middle is sized again.
+TEST(NeuralNetwork, SizeLimitIsThatOfTheWholeShape)
+{
+    std::vector<std::int32_t> sizes{3000, 3000, 3000, 3000, 3000, 3000};
+    TNeuralNetwork net;
+    net.SetCountLayers(6);
+    for (int l = 0; l < 6; ++l)
+        net.SetLayerSize(l, sizes[l]);
+    auto acceptedWhole = [&](int layer, std::int32_t size) {
+        std::vector<std::int32_t> candidate = sizes;
+        candidate[layer] = size;
+        try {
+            CheckNetworkShape(candidate);
+        } catch (const EKorvalisError&) {
+            return false;
+        }
+        return true;
+    };
+    const std::pair<int, std::int32_t> changes[] = {{2, 3200}, {2, 2900}, {0, 9000}, {5, 9000}, {3, 1},
+                                                    {2, 6000}, {4, 6000}, {2, 3000}, {0, 7000}, {5, 4}};
+    for (const auto& [layer, size] : changes) {
+        SCOPED_TRACE(std::to_string(layer) + " := " + std::to_string(size));
+        const bool accepted = ErrorOf([&] { net.SetLayerSize(layer, size); }).empty();
+        EXPECT_EQ(accepted, acceptedWhole(layer, size));
+        if (accepted)
+            sizes[layer] = size;
+        EXPECT_EQ(net.GetLayerSize(layer), sizes[layer]);
+    }
+}
+
 TEST(NeuralNetwork, StepsMatchThePlainAlgorithm)
 {
     SetRandSeed(5);
