@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading a project file of a million keys through TIniFile: the
 // weights of a 1000-1000-1 network, as the network section stores them. The
-// same with a tenth of the keys shows that the cost grows linearly.
+// same with a tenth of the keys shows that the cost grows linearly. The
+// whole save of a trained network (open, read every key, write every key with
+// a new value, save) is compared with SimpleIni doing the same on the same
+// file in the same run.
 #include "IniFiles.h"
 
 #include <benchmark/benchmark.h>
+
+// Bytes as they are, as our store keeps code page 1251 (and the fastest of its converters).
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <charconv>
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +36,7 @@ struct TFixture {
     std::string File;
     std::vector<std::string> Keys;
     std::vector<double> Values;
+    std::vector<double> NewValues; // a second set, so that every rewrite changes every key
 
     explicit TFixture(int count)
     {
@@ -39,6 +50,7 @@ struct TFixture {
             Keys.push_back("W_0_" + std::to_string(k / 1000) + "_" + std::to_string(k % 1000));
             state = state * 6364136223846793005ULL + 1442695040888963407ULL;
             Values.push_back(static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5);
+            NewValues.push_back(Values.back() * 0.999);
         }
         TIniFile ini(File);
         WriteAll(ini);
@@ -126,6 +138,59 @@ void BM_IniSaveNetwork(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IniSaveNetwork)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A copy of the fixture's file for a benchmark that replaces it, laid anew
+// outside the timing before every iteration, so that each one starts from the
+// same file.
+std::string FreshCopy(benchmark::State& state, const TFixture& f)
+{
+    state.PauseTiming();
+    const std::string copy = (f.Folder / "copy.krv").string();
+    fs::copy_file(f.File, copy, fs::copy_options::overwrite_existing);
+    state.ResumeTiming();
+    return copy;
+}
+
+// A save after training: open the project, read the network, write every
+// weight with its new value, save.
+void BM_IniRoundTrip(benchmark::State& state)
+{
+    const TFixture& f = Fixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TIniFile ini(FreshCopy(state, f));
+        double sum = 0;
+        for (const std::string& key : f.Keys)
+            sum += ini.ReadFloat("Network", key, 0);
+        benchmark::DoNotOptimize(sum);
+        for (std::size_t k = 0; k < f.Keys.size(); ++k)
+            ini.WriteFloat("Network", f.Keys[k], f.NewValues[k]);
+        ini.UpdateFile();
+    }
+}
+BENCHMARK(BM_IniRoundTrip)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reference: SimpleIni (case-insensitive names, as ours) loads the same
+// file, sets every key to its new value in 15 significant digits and saves it.
+void BM_SimpleIniRoundTrip(benchmark::State& state)
+{
+    const TFixture& f = Fixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::string file = FreshCopy(state, f);
+        CSimpleIniA ini;
+        if (ini.LoadFile(file.c_str()) < 0)
+            throw std::runtime_error("SimpleIni cannot load the file");
+        char text[32];
+        for (std::size_t k = 0; k < f.Keys.size(); ++k) {
+            const auto end =
+                std::to_chars(text, text + sizeof text - 1, f.NewValues[k], std::chars_format::general, 15);
+            *end.ptr = 0;
+            ini.SetValue("Network", f.Keys[k].c_str(), text);
+        }
+        if (ini.SaveFile(file.c_str()) < 0)
+            throw std::runtime_error("SimpleIni cannot save the file");
+    }
+}
+BENCHMARK(BM_SimpleIniRoundTrip)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
