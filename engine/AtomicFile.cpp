@@ -3,20 +3,56 @@
 
 #include "Conversions.h"
 #include "Errors.h"
+#include "RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
-[[noreturn]] void RaiseWriteError(const std::string& fileName)
+const std::string TooLargeReason = "файл больше " + IntToStr(MaxWholeFileSize >> 20) + " МБ";
+
+// Why a write failed, in words a user can act on: the system's own texts are English.
+std::string WriteErrorReason(int error)
 {
-    RaiseError(MsgCannotWriteFile + fileName);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return "на диске нет места";
+    case EACCES:
+    case EPERM:
+        return "нет прав на запись";
+    case EROFS:
+        return "файловая система только для чтения";
+    case ENOENT:
+    case ENOTDIR:
+        return "папка не существует";
+    case EISDIR:
+        return "на месте файла папка";
+    case EFBIG:
+        return "файл слишком велик для файловой системы";
+    case ELOOP:
+        return "ссылки на файл замкнуты в кольцо";
+    case ENAMETOOLONG:
+        return "слишком длинное имя файла";
+    case EIO:
+        return "ошибка ввода-вывода";
+    default:
+        return "системная ошибка " + IntToStr(error);
+    }
+}
+
+[[noreturn]] void RaiseWriteError(const std::string& fileName, const std::string& reason)
+{
+    RaiseError(MsgCannotWriteFile + fileName + ": " + reason);
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -33,50 +69,88 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The file that a chain of links ends at (the name itself when it is no
+// link), whether that file exists or not.
+std::filesystem::path FollowLinks(const std::string& fileName)
+{
+    namespace fs = std::filesystem;
+    fs::path target = fileName;
+    for (int hops = 0;; ++hops) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        if (hops == 40)
+            RaiseWriteError(fileName, WriteErrorReason(ELOOP));
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(target, ec);
+        if (ec)
+            RaiseWriteError(fileName, WriteErrorReason(ec.value()));
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+}
+
+struct TFileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 } // namespace
 
-bool ReadWholeFile(const std::string& fileName, std::string& bytes)
+bool ReadWholeFile(const std::string& fileName, std::string& bytes, std::string& reason)
 {
     bytes.clear();
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR;
+    if (FileKind(fileName) == TFileKind::Missing)
+        return true;
+    const std::unique_ptr<std::FILE, TFileCloser> file(OpenRegularFile(fileName, reason));
+    if (!file)
+        return false;
     struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
+    if (::fstat(::fileno(file.get()), &info) == 0 && static_cast<std::size_t>(info.st_size) > MaxWholeFileSize) {
+        reason = TooLargeReason;
+        return false;
+    }
+    // The size is a hint only: the file may grow or shrink while it is read.
+    std::size_t size = 0;
+    bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, 1 << 16));
     for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            ::close(fd);
+        size += std::fread(bytes.data() + size, 1, bytes.size() - size, file.get());
+        if (size < bytes.size())
+            break;
+        if (size > MaxWholeFileSize) {
             bytes.clear();
+            reason = TooLargeReason;
             return false;
         }
-        if (count == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(count));
+        bytes.resize(std::min(2 * bytes.size(), MaxWholeFileSize + 1));
     }
-    ::close(fd);
+    if (std::ferror(file.get())) {
+        bytes.clear();
+        reason = "ошибка чтения";
+        return false;
+    }
+    bytes.resize(size);
     return true;
 }
 
 void ReplaceFileAtomically(const std::string& fileName, std::string_view bytes)
 {
     namespace fs = std::filesystem;
-    fs::path target = fileName;
+    if (bytes.size() > MaxWholeFileSize)
+        RaiseWriteError(fileName, TooLargeReason);
+    // A link is a name for its target, whether the target exists yet or not:
+    // the target is replaced or created, and the link stays.
+    const fs::path target = FollowLinks(fileName);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) {
-        // The file a link points to is replaced, not the link.
-        std::error_code ec;
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            target = resolved;
+        if (S_ISDIR(old.st_mode))
+            RaiseWriteError(fileName, WriteErrorReason(EISDIR));
+        if (!S_ISREG(old.st_mode))
+            RaiseWriteError(fileName, FileKindReason(TFileKind::Special));
         // A read-only file stays read-only, even for a user the system lets write it.
-        if (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-            RaiseWriteError(fileName);
+        if ((old.st_mode & 0222) == 0)
+            RaiseWriteError(fileName, "файл только для чтения");
+        if (::access(target.c_str(), W_OK) != 0)
+            RaiseWriteError(fileName, WriteErrorReason(errno));
     }
     fs::path folder = target.parent_path();
     if (folder.empty())
@@ -95,7 +169,7 @@ void ReplaceFileAtomically(const std::string& fileName, std::string_view bytes)
             break;
     }
     if (fd < 0)
-        RaiseWriteError(fileName);
+        RaiseWriteError(fileName, WriteErrorReason(errno));
 
     bool ok = WriteAll(fd, bytes);
     if (ok && exists) {
@@ -106,11 +180,18 @@ void ReplaceFileAtomically(const std::string& fileName, std::string_view bytes)
         }
     }
     ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(temporary.c_str());
-        RaiseWriteError(fileName);
+        RaiseWriteError(fileName, WriteErrorReason(error));
     }
     // Make the rename itself durable.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

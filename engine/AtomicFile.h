@@ -1,20 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-// The message of a file that cannot be written, followed by the file's name.
+// The messages of a file that cannot be read or written, followed by the
+// file's name, a colon and the reason.
+inline constexpr const char* MsgCannotOpenFile = "Не удаётся открыть файл ";
 inline constexpr const char* MsgCannotWriteFile = "Не удаётся записать файл ";
 
-// Reads the whole file into bytes. A missing file (or folder) reads as empty
-// and gives true; false when the file exists but cannot be read.
-bool ReadWholeFile(const std::string& fileName, std::string& bytes);
+// The largest file read or written whole. A file that grows without end (a
+// log, a file being written by something else) stops there instead of taking
+// all memory; the largest network a project holds in practice is far smaller.
+inline constexpr std::size_t MaxWholeFileSize = std::size_t(256) << 20;
+
+// Reads the whole file into bytes. A missing file (or a dangling link) reads
+// as empty. A device, a FIFO, a socket or a folder is refused before it is
+// opened, as is a file larger than MaxWholeFileSize; false, with the reason in
+// Russian, when the file cannot be read.
+bool ReadWholeFile(const std::string& fileName, std::string& bytes, std::string& reason);
 
 // Replaces the file with bytes, or leaves it exactly as it was: the bytes go
 // to a temporary file in the same folder, which is flushed to the disk and
-// renamed over the old file (the file a link points to, not the link). The
-// old file's permissions and, where allowed, its owner are kept. A read-only
-// file counts as one that cannot be written, even for the superuser. Fails
-// with MsgCannotWriteFile and the name.
+// renamed over the old file. A link is followed to the file it names, which
+// is replaced (or created, when the link dangles); the link stays. The old
+// file's permissions and, where allowed, its owner are kept. A read-only file
+// counts as one that cannot be written, even for the superuser. Fails with
+// MsgCannotWriteFile, the name and the reason (no space left, no permission, a
+// read-only file system, a missing folder, a folder in the file's place).
 void ReplaceFileAtomically(const std::string& fileName, std::string_view bytes);

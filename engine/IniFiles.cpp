@@ -198,8 +198,6 @@ struct TIniFile::TData {
     // Folded section name -> the first section of that name.
     std::unordered_map<std::string, std::list<TSection>::iterator> Index;
     bool Modified = false;
-    // The file exists but could not be read: replacing it would lose it.
-    bool Unreadable = false;
 
     void Parse(std::string_view text);
     const TSection* FindSection(std::string_view name) const;
@@ -282,8 +280,11 @@ std::string TIniFile::TData::Compose() const
 TIniFile::TIniFile(const std::string& FileName) : FData(std::make_unique<TData>())
 {
     FData->FileName = FileName;
-    std::string bytes;
-    FData->Unreadable = !ReadWholeFile(FileName, bytes);
+    // A file that exists but cannot be read is refused here, so that it is
+    // never replaced by a store that could not see its content.
+    std::string bytes, reason;
+    if (!ReadWholeFile(FileName, bytes, reason))
+        RaiseError(MsgCannotOpenFile + FileName + ": " + reason);
     if (std::string_view(bytes).starts_with(Utf8Bom)) {
         bytes.erase(0, Utf8Bom.size());
         FData->Text = std::move(bytes);
@@ -416,8 +417,6 @@ void TIniFile::UpdateFile()
 {
     if (!FData->Modified)
         return;
-    if (FData->Unreadable)
-        RaiseError(MsgCannotWriteFile + FData->FileName);
     const std::string text = FData->Compose();
     std::string bytes;
     if (!Utf8ToCP1251(text, bytes)) {

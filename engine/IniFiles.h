@@ -17,8 +17,15 @@
 // can report the error; releasing the store never writes and never throws, so
 // changes that were not written (because an error came first, or because the
 // write failed) are lost with the store and nothing else is.
+//
+// A section or key name that occurs more than once: reading and writing use
+// the first; EraseSection removes every section of that name.
 class TIniFile {
 public:
+    // A missing file (or a dangling link) is an empty store. A file that
+    // cannot be read (no permission, a folder, a device, a FIFO, a socket, a
+    // file larger than MaxWholeFileSize) fails with "Не удаётся открыть файл
+    // <name>: <reason>".
     explicit TIniFile(const std::string& FileName);
     ~TIniFile();
 
