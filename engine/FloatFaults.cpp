@@ -5,28 +5,30 @@
 
 #include <cfenv>
 
+namespace FloatFaultsDetail {
+
 namespace {
-constexpr int WatchedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+constexpr int Watched = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 }
 
-void ClearFloatFaults()
+#ifdef KORVALIS_FLOAT_STATUS_SSE
+// The SSE status register keeps the flags where <cfenv> names them.
+static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08);
+#endif
+
+void ClearRaisedFaults()
 {
-    // Clearing rewrites the whole floating-point environment, which costs far
-    // more than reading the flags; the record loops clear for every value
-    // they compute, and almost always nothing is flagged.
-    if (std::fetestexcept(WatchedFaults) != 0)
-        std::feclearexcept(WatchedFaults);
+    std::feclearexcept(Watched);
 }
 
-void RaiseFloatFaults()
+void RaiseFaults(unsigned Raised)
 {
-    const int raised = std::fetestexcept(WatchedFaults);
-    if (raised == 0)
-        return;
-    std::feclearexcept(WatchedFaults);
-    if (raised & FE_INVALID)
+    std::feclearexcept(Watched);
+    if (Raised & FE_INVALID)
         RaiseError(MsgInvalidFloatOp);
-    if (raised & FE_DIVBYZERO)
+    if (Raised & FE_DIVBYZERO)
         RaiseError(MsgFloatDivByZero);
     RaiseError(MsgFloatOverflow);
 }
+
+} // namespace FloatFaultsDetail

@@ -38,6 +38,23 @@ TEST(FloatFaults, EachFaultHasThePlatformMessage)
     EXPECT_EQ(FaultOf([] { Sink = std::exp(1000.0 * One); }), "Floating point overflow");
 }
 
+TEST(FloatFaults, SeveralFaultsRaiseTheFirstInOrder)
+{
+    EXPECT_EQ(FaultOf([] {
+                  Sink = Huge * 2;
+                  Sink = One / Zero;
+                  Sink = Zero / Zero;
+              }),
+              "Invalid floating point operation");
+    EXPECT_EQ(FaultOf([] {
+                  Sink = Huge * 2;
+                  Sink = One / Zero;
+              }),
+              "Floating point division by zero");
+    // Raising clears every flag.
+    EXPECT_EQ(FaultOf([] {}), "");
+}
+
 TEST(FloatFaults, UnderflowAndInexactRaiseNothing)
 {
     EXPECT_EQ(FaultOf([] { Sink = Tiny * Tiny; }), "");
