@@ -74,8 +74,9 @@ struct TLine {
         IsKey = true;
         NameBegin = 0;
         NameEnd = static_cast<std::uint32_t>(name.size());
-        ValueBegin = NameEnd + 1 + (quoted ? 1 : 0);
-        ValueEnd = static_cast<std::uint32_t>(size - (quoted ? 1 : 0));
+        // The value as it stands in the line, quotes included, as for a line read.
+        ValueBegin = NameEnd + 1;
+        ValueEnd = static_cast<std::uint32_t>(size);
     }
 };
 

@@ -222,6 +222,8 @@ TEST(IniFile, ValuesComeBackAsWritten)
         TIniFile ini(path);
         for (std::size_t i = 0; i < std::size(values); ++i)
             ini.WriteString("Values", "V" + std::to_string(i), values[i]);
+        for (std::size_t i = 0; i < std::size(values); ++i)
+            EXPECT_EQ(ini.ReadString("Values", "V" + std::to_string(i), "<default>"), values[i]) << "before saving";
         ini.UpdateFile();
     }
     const TIniFile ini(path);

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libFuzzer target: any bytes as a project file whose "Network" section is
+// loaded into the wizard's network. Loading either fails with the program's
+// own error or gives a network with finite values; saving it and loading the
+// save gives the same network (shape and epoch exactly, every float in its
+// 15 digits), and saving that again writes the same bytes.
+#include "FuzzStore.h"
+
+#include "Conversions.h"
+#include "Errors.h"
+#include "IniFiles.h"
+#include "NeuralINI.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// Networks beyond this many weights take longer to load than a fuzzer's
+// input should; their cost is the benchmarks' business.
+constexpr std::int64_t MaxFuzzedWeights = 200000;
+
+bool WithinBudget(const TIniFile& Ini)
+{
+    const std::int32_t count = Ini.ReadInteger("Network", "CountLayers", 0);
+    if (count > 100000)
+        return true; // refused before anything is sized
+    std::int64_t weights = 0, below = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int64_t size = Ini.ReadInteger("Network", "Layer_" + IntToStr(i), 0);
+        if (size < 0 || size > MaxFuzzedWeights)
+            return size < 0;
+        weights += below * size + size;
+        if (weights > MaxFuzzedWeights)
+            return false;
+        below = size;
+    }
+    return true;
+}
+
+void RequireSameText(double A, double B, const std::string& What)
+{
+    Require(std::isfinite(A) && std::isfinite(B), What + " finite");
+    Require(FloatToStr(A) == FloatToStr(B), What + " comes back in its 15 digits");
+}
+
+void RequireSame(const TNeuralNetworkINI& A, const TNeuralNetworkINI& B)
+{
+    Require(A.CountLayers() == B.CountLayers(), "layer count comes back");
+    Require(A.Epoch == B.Epoch, "epoch comes back");
+    RequireSameText(A.TeachSpeed(), B.TeachSpeed(), "TeachSpeed");
+    RequireSameText(A.Miu, B.Miu, "Miu");
+    RequireSameText(A.Alpha, B.Alpha, "Alpha");
+    for (std::int32_t l = 0; l < A.CountLayers(); ++l)
+        Require(A.GetLayerSize(l) == B.GetLayerSize(l), "layer size comes back");
+    for (std::int32_t l = 0; l + 1 < A.CountLayers(); ++l)
+        for (std::int32_t j = 0; j < A.GetLayerSize(l + 1); ++j) {
+            RequireSameText(A.GetWT(l, j), B.GetWT(l, j), "threshold");
+            for (std::int32_t i = 0; i < A.GetLayerSize(l); ++i)
+                RequireSameText(A.GetW(l, i, j), B.GetW(l, i, j), "weight");
+        }
+}
+
+void Save(const TNeuralNetworkINI& Net, const std::string& Path)
+{
+    TIniFile ini(Path);
+    Net.SaveToIni(ini, "Network");
+    ini.UpdateFile();
+}
+
+void Load(TNeuralNetworkINI& Net, const std::string& Path)
+{
+    TIniFile ini(Path);
+    Net.LoadFromIni(ini, "Network");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    const std::string input = FuzzFile("network.krv");
+    PutBytes(input, Data, Size);
+    TNeuralNetworkINI loaded;
+    {
+        TIniFile ini(input);
+        if (!WithinBudget(ini))
+            return 0;
+        try {
+            loaded.LoadFromIni(ini, "Network");
+        } catch (const EKorvalisError& e) {
+            Require(*e.what() != 0, "an error has a message");
+            return 0;
+        }
+    }
+
+    const std::string first = FuzzFile("first.krv"), second = FuzzFile("second.krv");
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+    Save(loaded, first);
+    TNeuralNetworkINI again;
+    Load(again, first);
+    RequireSame(loaded, again);
+    Save(again, second);
+    Require(GetBytes(first) == GetBytes(second), "a loaded save saves the same bytes");
+    return 0;
+}
