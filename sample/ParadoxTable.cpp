@@ -32,18 +32,11 @@ std::uint64_t GetLE(const unsigned char* p, std::size_t n)
     return v;
 }
 
-// pxlib reports through a handler; ours keeps the first error for the
-// reader's message instead of printing it.
-struct TPxErrors {
-    std::string First;
-};
-
-void RecordPxError(pxdoc_t*, int level, const char* message, void* data)
-{
-    auto* errors = static_cast<TPxErrors*>(data);
-    if (level != PX_Warning && errors->First.empty())
-        errors->First = message ? message : "";
-}
+// pxlib reports through a handler, which would otherwise print to the
+// terminal. Its texts are English and speak of its own internals, so the
+// reader says in its own words what failed, and the handler stays silent.
+void IgnorePxError(pxdoc_t*, int, const char*, void*)
+{}
 
 // Owns the open file and the pxlib document for one read.
 class TPxTable {
@@ -54,12 +47,12 @@ public:
         try {
             if (std::fseek(FFile, 0, SEEK_END) != 0 || (FFileSize = std::ftell(FFile)) < 0)
                 RaiseCannotOpenTable(FileName, "файл не читается");
-            CheckBlocks(FileName);
+            CheckHeader(FileName);
             std::rewind(FFile);
             // PX_open_file would want write access; a read-only table must open too.
-            FDoc = PX_new3(RecordPxError, nullptr, nullptr, nullptr, &FErrors);
+            FDoc = PX_new3(IgnorePxError, nullptr, nullptr, nullptr, nullptr);
             if (!FDoc || PX_open_fp(FDoc, FFile) < 0)
-                RaiseCannotOpenTable(FileName, FErrors.First.empty() ? "это не таблица Paradox" : FErrors.First);
+                RaiseCannotOpenTable(FileName, "это не таблица Paradox");
         } catch (...) {
             Close();
             throw;
@@ -71,7 +64,6 @@ public:
 
     pxdoc_t* Doc() const { return FDoc; }
     std::FILE* File() const { return FFile; }
-    std::string LastError() { return std::exchange(FErrors.First, std::string()); }
 
     long FileSize() const { return FFileSize; }
 
@@ -85,35 +77,67 @@ private:
         std::fclose(FFile);
     }
 
-    // pxlib 0.6.8 trusts the chain of data blocks when it opens a table: it
-    // follows a chain that loops back forever, and it prints to the terminal
-    // when the blocks hold another number of records than the header counts.
-    // So the header and the chain are checked here first, on the raw bytes.
-    void CheckBlocks(const std::string& FileName)
+    // pxlib 0.6.8 trusts the header and the chain of data blocks: it reads as
+    // many field descriptions and names as the header counts, a byte at a
+    // time until each name's terminating zero, past the end of the file if
+    // need be; it follows a chain of blocks that loops back forever; and it
+    // prints to the terminal when the blocks hold another number of records
+    // than the header counts. So the header and the chain are checked here
+    // first, on the raw bytes, and pxlib only ever sees a table whose
+    // structure adds up.
+    void CheckHeader(const std::string& FileName)
     {
-        constexpr long HeaderBytes = 0x60;
-        unsigned char h[HeaderBytes] = {};
-        if (FFileSize < HeaderBytes || std::fseek(FFile, 0, SEEK_SET) != 0 ||
-            std::fread(h, 1, HeaderBytes, FFile) != HeaderBytes)
+        constexpr long FixedBytes = 0x58;
+        constexpr long FixedBytesV4 = 0x78; // from version 4 on, a second header follows
+        unsigned char h[FixedBytesV4] = {};
+        if (FFileSize < FixedBytesV4 || std::fseek(FFile, 0, SEEK_SET) != 0 ||
+            std::fread(h, 1, FixedBytesV4, FFile) != FixedBytesV4)
             RaiseCannotOpenTable(FileName, "это не таблица Paradox");
         const long recordSize = static_cast<long>(GetLE(h, 2));
         const long headerSize = static_cast<long>(GetLE(h + 2, 2));
-        const long blockSize = h[5] * 0x400L;
+        const unsigned blockCode = h[5];
+        const long blockSize = blockCode * 0x400L;
         const auto declaredRecords = static_cast<std::int32_t>(GetLE(h + 6, 4));
         const long fileBlocks = static_cast<long>(GetLE(h + 0x0C, 2));
+        const long fieldCount = static_cast<long>(GetLE(h + 0x21, 2));
         const std::uint32_t encryption1 = static_cast<std::uint32_t>(GetLE(h + 0x25, 4));
-        // Tables of version 4 and later keep the key in a second header.
-        const std::uint32_t encryption2 = h[0x39] >= 5 ? static_cast<std::uint32_t>(GetLE(h + 0x5C, 4)) : 0;
+        const bool version4 = h[0x39] >= 5;
+        const long tableNameBytes = h[0x39] >= 0x0C ? 261 : 79; // longer from version 7 on
+        // Tables of version 4 and later keep the key in the second header.
+        const std::uint32_t encryption2 = version4 ? static_cast<std::uint32_t>(GetLE(h + 0x5C, 4)) : 0;
         if (h[4] != pxfFileTypIndexDB && h[4] != pxfFileTypNonIndexDB)
             RaiseCannotOpenTable(FileName, "это не таблица Paradox");
         if ((encryption1 != 0 && encryption1 != 0xFF00FF00u) || encryption2 != 0)
             RaiseCannotOpenTable(FileName, "таблица защищена паролем");
-        if (headerSize < HeaderBytes || headerSize > FFileSize)
+        if (blockCode != 1 && blockCode != 2 && blockCode != 3 && blockCode != 4 && blockCode != 8 && blockCode != 16 &&
+            blockCode != 32)
+            RaiseDamagedTable(FileName, "неверный размер блока");
+        const long fieldsStart = version4 ? FixedBytesV4 : FixedBytes;
+        // Per field a type and a length, a pointer to the name, then the name.
+        const long namesStart = fieldsStart + fieldCount * 2 + 4 + fieldCount * 4 + tableNameBytes;
+        if (headerSize < namesStart || headerSize > FFileSize)
             RaiseDamagedTable(FileName, "неверная длина заголовка");
         if (recordSize == 0 || recordSize > blockSize - BlockHeadSize)
             RaiseDamagedTable(FileName, "неверная длина записи");
+        if (fieldCount == 0)
+            RaiseDamagedTable(FileName, "неверное число полей");
         if (declaredRecords < 0 || static_cast<std::int64_t>(declaredRecords) * recordSize > FFileSize - headerSize)
             RaiseDamagedTable(FileName, MsgFewerRecords);
+
+        std::vector<unsigned char> header(headerSize);
+        if (std::fseek(FFile, 0, SEEK_SET) != 0 || std::fread(header.data(), 1, header.size(), FFile) != header.size())
+            RaiseCannotOpenTable(FileName, "файл не читается");
+        long lengths = 0;
+        for (long j = 0; j < fieldCount; ++j) {
+            // A BCD field stores its count of decimals where others store their length.
+            const unsigned char type = header[fieldsStart + 2 * j];
+            lengths += type == pxfBCD ? BcdLength : header[fieldsStart + 2 * j + 1];
+        }
+        if (lengths != recordSize)
+            RaiseDamagedTable(FileName, "длины полей не совпадают с длиной записи");
+        // Every name ends within the header.
+        if (std::count(header.begin() + namesStart, header.end(), 0) < fieldCount)
+            RaiseDamagedTable(FileName, "имена полей не завершены");
 
         std::int64_t records = 0;
         long visited = 0;
@@ -139,7 +163,6 @@ private:
     std::FILE* FFile = nullptr;
     long FFileSize = 0;
     pxdoc_t* FDoc = nullptr;
-    TPxErrors FErrors;
 };
 
 struct TNumericField {
@@ -312,10 +335,8 @@ TTableContents ReadParadoxTable(const std::string& FileName, const std::function
     while (r < recordCount) {
         int deleted = 0;
         pxdatablockinfo_t block;
-        if (!PX_get_record2(doc, r, reinterpret_cast<char*>(records.data()), &deleted, &block)) {
-            const std::string reason = table.LastError();
-            RaiseDamagedTable(FileName, reason.empty() ? "запись не найдена" : reason);
-        }
+        if (!PX_get_record2(doc, r, reinterpret_cast<char*>(records.data()), &deleted, &block))
+            RaiseDamagedTable(FileName, "запись " + IntToStr(r + 1) + " не найдена");
         const int count = std::min(block.numrecords - block.recno, recordCount - r);
         if (count <= 0 || block.recordpos < 0 ||
             block.recordpos + static_cast<std::int64_t>(count) * recordSize > fileSize)

@@ -383,6 +383,22 @@ INSTANTIATE_TEST_SUITE_P(
                          return path.string();
                      },
                      CannotOpen("это папка, а не файл")},
+        TFailureCase{"Paradox header counting more fields than it holds",
+                     [] { return WriteTempFile("fields.db", Patched(ReadBytes(ParadoxOfTwo()), 0x21, "\xF7\xFF")); },
+                     Damaged("неверная длина заголовка")},
+        TFailureCase{"Paradox field names without their terminating zeros",
+                     [] {
+                         std::string bytes = ReadBytes(ParadoxOfTwo());
+                         const std::size_t names = bytes.find(std::string("L\0N\0", 4));
+                         const std::size_t headerSize = static_cast<unsigned char>(bytes[2]) | bytes[3] << 8;
+                         return WriteTempFile(
+                             "names.db",
+                             bytes.replace(names, headerSize - names, std::string(headerSize - names, 'x')));
+                     },
+                     Damaged("имена полей не завершены")},
+        TFailureCase{"Paradox block of an unknown size",
+                     [] { return WriteTempFile("block.db", Patched(ReadBytes(ParadoxOfTwo()), 5, "\x05")); },
+                     Damaged("неверный размер блока")},
         TFailureCase{"unknown extension", [] { return WriteTempFile("table.xls", TwoRecords()); },
                      CannotOpen("таблицы с таким расширением не читаются")},
         TFailureCase{"not a dBase file", [] { return WriteTempFile("text.dbf", Patched(TwoRecords(), 0, "x")); },
