@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "Inspect.h"
+#include "TerminalText.h"
 
 #include <exception>
 
@@ -57,7 +58,7 @@ int RunCommandLine(const std::vector<std::string>& Words, std::ostream& Out, std
             return command.Run(arguments, Out);
         } catch (const std::exception& e) {
             Out.flush();
-            Err << e.what() << '\n';
+            Err << PrintableText(e.what()) << '\n';
             return ExitFailure;
         }
     }

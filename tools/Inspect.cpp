@@ -3,6 +3,7 @@
 
 #include "Conversions.h"
 #include "OpenSample.h"
+#include "TerminalText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,7 @@ std::string FormatInspectText(const TSample& Sample)
 {
     std::string text = "records: " + IntToStr(Sample.FRecordCount) + "\nfield\tmin\tmax\tmean\tsd\n";
     for (const TFieldInfo& field : Sample.FFields)
-        text += field.Name + '\t' + FloatToStr(field.DataMin) + '\t' + FloatToStr(field.DataMax) + '\t' +
+        text += PrintableText(field.Name) + '\t' + FloatToStr(field.DataMin) + '\t' + FloatToStr(field.DataMax) + '\t' +
             FloatToStr(field.Mid) + '\t' + FloatToStr(field.Disp) + '\n';
     return text;
 }
@@ -26,7 +27,7 @@ std::string FormatInspectJson(const TSample& Sample)
                           {"mean", field.Mid},
                           {"sd", field.Disp}});
     const nlohmann::ordered_json report = {{"records", Sample.FRecordCount}, {"fields", std::move(fields)}};
-    return report.dump(2) + '\n';
+    return EscapeJsonControls(report.dump(2)) + '\n';
 }
 
 int RunInspect(const TArguments& Arguments, std::ostream& Out)

@@ -127,6 +127,30 @@ TEST_F(InspectTool, ReportsFailuresOnStandardError)
     EXPECT_EQ(usage.Err, "Usage: korvalis inspect FILE [--json]\n");
 }
 
+// An escape sequence in a column name would recolour the terminal, and some
+// terminals obey the C1 controls (U+0098 passes a code page 1251 name).
+TEST_F(InspectTool, LetsNoControlCharacterOfTheFileReachTheTerminal)
+{
+    const std::string name = "\x1B[31mred",
+                      c1 = "a\xC2\x98"
+                           "b\x7F";
+    const std::string csv = Write("c.csv", name + "," + c1 + "\n1,2\n");
+    const TRun text = RunTool("inspect " + csv);
+    EXPECT_EQ(text.Status, 0);
+    EXPECT_EQ(text.Out, "records: 1\nfield\tmin\tmax\tmean\tsd\n?[31mred\t1\t1\t1\t0\na?b?\t2\t2\t2\t0\n");
+
+    const TRun json = RunTool("inspect --json " + csv);
+    EXPECT_EQ(json.Out.find_first_of("\x1B\x7F"), std::string::npos);
+    EXPECT_EQ(json.Out.find("\xC2\x98"), std::string::npos);
+    const auto parsed = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(parsed["fields"][0]["name"], name); // escaped, not lost
+    EXPECT_EQ(parsed["fields"][1]["name"], c1);
+
+    const TRun bad = RunTool("inspect " + Write("d.csv", name + "\nx\n"));
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_NE(bad.Err.find("(?[31mred)"), std::string::npos) << bad.Err;
+}
+
 TEST(CommandLine, RejectsWhatNoCommandTakes)
 {
     const std::vector<std::vector<std::string>> wrong = {
