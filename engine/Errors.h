@@ -16,5 +16,7 @@ inline constexpr const char* MsgInvalidFloatOp = "Invalid floating point operati
 inline constexpr const char* MsgFloatDivByZero = "Floating point division by zero";
 inline constexpr const char* MsgFloatOverflow = "Floating point overflow";
 inline constexpr const char* MsgRangeError = "Range check error";
+// The platform's message when memory runs out.
+inline constexpr const char* MsgOutOfMemory = "Out of memory";
 
 [[noreturn]] void RaiseError(const std::string& message);

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -56,7 +58,9 @@ void SetFieldDefaults(TSample& Sample)
     faults.Check();
 }
 
-void OpenSample(TSample& Sample, const std::string& FileName, TSampleProgress& Progress)
+namespace {
+
+TSample ReadSample(const std::string& FileName, TSampleProgress& Progress)
 {
     const std::string extension = UpperExtension(FileName);
     TSample read;
@@ -77,6 +81,21 @@ void OpenSample(TSample& Sample, const std::string& FileName, TSampleProgress& P
     BuildRecordIndex(read);
     read.FLearnSampleFileName = FileName;
     read.FIndexPos = 0;
-    Sample = std::move(read);
+    return read;
+}
+
+} // namespace
+
+void OpenSample(TSample& Sample, const std::string& FileName, TSampleProgress& Progress)
+{
+    try {
+        Sample = ReadSample(FileName, Progress);
+    } catch (const std::bad_alloc&) {
+        // A sample too large for this machine's memory: what was read is freed,
+        // and the user reads the program's message, not the library's.
+        RaiseError(MsgOutOfMemory);
+    } catch (const std::length_error&) {
+        RaiseError(MsgOutOfMemory);
+    }
     Progress.ShowStatus("");
 }

@@ -14,7 +14,8 @@ inline constexpr const char* MsgStatusIndexing = "Индексация данн�
 // status texts of the long steps.
 //
 // Fails with the readers' messages, for a sample without records and for an
-// extension without a reader; Sample is then left as it was.
+// extension without a reader, and with MsgOutOfMemory when the sample does not
+// fit in memory; Sample is then left as it was.
 void OpenSample(TSample& Sample, const std::string& FileName, TSampleProgress& Progress);
 
 // Gives every field of a freshly read sample its defaults and statistics:

@@ -15,6 +15,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -182,3 +183,28 @@ TEST(OpenSample, RaisesOverflowOfTheStatistics)
 }
 
 } // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+// A sample larger than the memory the process may have: the program's own
+// message, not the C++ library's "std::bad_alloc". (The sanitizers reserve
+// address space of their own, so this runs in the plain build only.)
+TEST(OpenSampleDeathTest, RunningOutOfMemoryGivesTheProgramsMessage)
+{
+    std::string text = "x\n";
+    for (int r = 0; r < 3'000'000; ++r)
+        text += "1\n";
+    const std::string name = WriteTempFile("large.txt", text);
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = 40u << 20; // far below the 24 MB of values and the program itself
+            setrlimit(RLIMIT_AS, &limit);
+            TSample sample;
+            TSampleProgress silent;
+            std::fprintf(stderr, "%s\n", ErrorOf([&] { OpenSample(sample, name, silent); }).c_str());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^Out of memory\n$");
+}
+#endif
