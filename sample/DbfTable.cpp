@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DbfTable.h"
 
+#include "CaseFold.h"
 #include "Conversions.h"
 #include "Errors.h"
 
@@ -28,6 +29,7 @@ enum class TDecoding {
 
 struct TNumericField {
     std::string Name;
+    std::string InMessage; // "поля NAME", as FieldForMessage gives it
     std::int32_t TableFieldIndex = 0;
     TDecoding Decoding = TDecoding::Text;
     std::size_t Offset = 0;
@@ -250,6 +252,7 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
         std::string_view name(rawName, strnlen(rawName, nameLength));
         name = name.substr(0, name.find_last_not_of(' ') + 1);
         const std::string utf8Name = TableNameToUtf8(name, codePage);
+        const std::string field = FieldForMessage(utf8Name, columnIndex);
         const char type = static_cast<char>(d[flavour == TDbfFlavour::DBase7 ? 32 : 11]);
         std::size_t length;
         unsigned char flags = 0;
@@ -264,10 +267,12 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
                 flags = d[18];
         }
         if (length == 0)
-            RaiseDamagedTable(FileName, "у поля " + utf8Name + " нулевая длина");
+            RaiseDamagedTable(FileName, "у " + field + " нулевая длина");
 
         const bool system = flavour == TDbfFlavour::VisualFoxPro && (flags & 0x01);
-        if (system && type == '0' && name == "_NullFlags") {
+        // Field names compare without regard to case: Visual FoxPro writes
+        // _NullFlags, other writers _NULLFLAGS.
+        if (system && type == '0' && EqualFolded(name, "_NullFlags")) {
             nullFlagsOffset = offset;
             nullFlagsLength = length;
         }
@@ -282,8 +287,8 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
             TDecoding decoding;
             if (NumericDecoding(flavour, type, decoding)) {
                 if (decoding != TDecoding::Text && length != BinaryLength(decoding))
-                    RaiseDamagedTable(FileName, "у поля " + utf8Name + " неверная длина");
-                numeric.push_back({utf8Name, columnIndex, decoding, offset, length, nullBit});
+                    RaiseDamagedTable(FileName, "у " + field + " неверная длина");
+                numeric.push_back({utf8Name, field, columnIndex, decoding, offset, length, nullBit});
             }
             ++columnIndex;
         }
@@ -295,7 +300,7 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
         RaiseDamagedTable(FileName, "поля длиннее записи");
     for (const TNumericField& field : numeric)
         if (field.NullBit >= 0 && (nullFlagsLength == 0 || field.NullBit >= static_cast<int>(nullFlagsLength * 8)))
-            RaiseDamagedTable(FileName, "нет признака пустого значения для поля " + field.Name);
+            RaiseDamagedTable(FileName, "нет признака пустого значения для " + field.InMessage);
 
     const std::uint64_t recordsInFile = (static_cast<std::uint64_t>(fileSize) - headerLength) / recordLength;
     if (declaredRecords > recordsInFile)

@@ -297,13 +297,13 @@ TTableContents ReadParadoxTable(const std::string& FileName, const std::function
         const pxfield_t& f = fields[j];
         const std::string name = TableNameToUtf8(f.px_fname ? f.px_fname : "", codePage);
         if (f.px_flen <= 0)
-            RaiseDamagedTable(FileName, "у поля " + name + " нулевая длина");
+            RaiseDamagedTable(FileName, "у " + FieldForMessage(name, j) + " нулевая длина");
         const std::size_t length = NumericLength(f.px_ftype);
         if (length != 0) {
             if (static_cast<std::size_t>(f.px_flen) != length)
-                RaiseDamagedTable(FileName, "у поля " + name + " неверная длина");
+                RaiseDamagedTable(FileName, "у " + FieldForMessage(name, j) + " неверная длина");
             if (f.px_ftype == pxfBCD && (f.px_fdc < 0 || f.px_fdc > BcdMaxDecimals))
-                RaiseDamagedTable(FileName, "у поля " + name + " неверное число десятичных знаков");
+                RaiseDamagedTable(FileName, "у " + FieldForMessage(name, j) + " неверное число десятичных знаков");
             numeric.push_back({name, f.px_ftype, offset, f.px_fdc});
             TTableColumn column;
             column.Name = name;

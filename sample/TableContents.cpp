@@ -3,6 +3,7 @@
 
 #include "CP1251.h"
 #include "CP866.h"
+#include "Conversions.h"
 #include "Errors.h"
 #include "RegularFile.h"
 
@@ -28,6 +29,11 @@ std::FILE* OpenTableFile(const std::string& FileName)
 void RaiseDamagedTable(const std::string& FileName, std::string_view Reason)
 {
     RaiseError("Таблица " + FileName + " повреждена: " + std::string(Reason));
+}
+
+std::string FieldForMessage(const std::string& Name, std::int32_t TableFieldIndex)
+{
+    return Name.empty() ? "поля № " + IntToStr(TableFieldIndex + 1) + " без имени" : "поля " + Name;
 }
 
 std::string TableNameToUtf8(std::string_view bytes, int CodePage)

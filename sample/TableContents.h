@@ -38,6 +38,10 @@ std::FILE* OpenTableFile(const std::string& FileName);
 // A table whose header contradicts itself or the file's size.
 [[noreturn]] void RaiseDamagedTable(const std::string& FileName, std::string_view Reason);
 
+// A field of the table as a message names it, in the genitive: "поля NAME",
+// or "поля № N без имени" (N counting from 1) for a field without a name.
+std::string FieldForMessage(const std::string& Name, std::int32_t TableFieldIndex);
+
 // Field names by the code page a table declares: 866 for the Russian DOS code
 // page, otherwise 1251.
 std::string TableNameToUtf8(std::string_view bytes, int CodePage);

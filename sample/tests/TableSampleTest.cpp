@@ -298,6 +298,13 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"abc" + Int32LE(1) + DoubleLE(1) + "\x03"}, {"abc" + Int32LE(1) + DoubleLE(1) + "\x08"}}));
             },
             BadValue("Q")},
+        TFailureCase{"Visual FoxPro null bit under the hidden field's name in capitals",
+                     [] {
+                         return WriteTempFile("vfpcaps.dbf",
+                                              DbfBytes(0x30, 0, {{"P", 'I', 4, 0x02}, {"_NULLFLAGS", '0', 1, 0x05}},
+                                                       {{Int32LE(1) + std::string(1, '\0')}, {Int32LE(2) + "\x01"}}));
+                     },
+                     BadValue("P")},
         TFailureCase{"dBase 7 double of zero bytes",
                      [] {
                          return WriteTempFile("o.dbf", DbfBytes(0x04, 0, {{"X", 'O', 8}}, {{std::string(8, '\0')}}));
@@ -427,6 +434,12 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"fields longer than the record",
                      [] { return WriteTempFile("reclen.dbf", Patched(TwoRecords(), 10, "\x05")); },
                      Damaged("поля длиннее записи")},
+        TFailureCase{
+            "nameless field of zero length is named by its number",
+            [] {
+                return WriteTempFile("nameless.dbf", DbfBytes(0x03, 0, {{"A", 'N', 2}, {"", 'N', 0}}, {{"12"}}));
+            },
+            Damaged("у поля № 2 без имени нулевая длина")},
         TFailureCase{"field of zero length",
                      [] {
                          return WriteTempFile("zero.dbf", DbfBytes(0x03, 0, {{"A", 'N', 0}, {"B", 'N', 2}}, {{"12"}}));
