@@ -32,21 +32,52 @@ std::string_view Trim(std::string_view s)
     return s.substr(begin, end - begin);
 }
 
+// Two scans of the whole text: find_first_of would scan its set once per character.
+bool HasLineBreak(std::string_view s)
+{
+    return s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos;
+}
+
 bool IsQuote(char c)
 {
     return c == '"' || c == '\'';
 }
 
+// Text that the store writes, in large blocks that never move, so that a
+// written line costs no allocation of its own. A line rewritten again leaves
+// its old text behind until the store is released.
+class TArena {
+public:
+    char* Allocate(std::size_t size)
+    {
+        if (size > FLeft) {
+            const std::size_t block = std::max<std::size_t>(size, 1 << 20);
+            FBlocks.push_back(std::make_unique_for_overwrite<char[]>(block));
+            FNext = FBlocks.back().get();
+            FLeft = block;
+        }
+        char* text = FNext;
+        FNext += size;
+        FLeft -= size;
+        return text;
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> FBlocks;
+    char* FNext = nullptr;
+    std::size_t FLeft = 0;
+};
+
 // One line of the file without its line end. The text of a line as read lies
 // in the text of the whole file, which the store keeps; a line that the store
-// writes owns its text. A key line also knows where its name and its value
-// (both trimmed) lie in the text.
+// writes has its text in the store's arena. A key line also knows where its
+// name and its value (both trimmed) lie in the text.
 struct TLine {
     const char* Data = nullptr;
-    std::unique_ptr<char[]> Own; // a heap block, so that moving the line keeps Data valid
     std::uint32_t Size = 0;
-    bool IsKey = false;
     std::uint32_t NameBegin = 0, NameEnd = 0, ValueBegin = 0, ValueEnd = 0;
+    bool IsKey = false;
+    bool IsFirst = false; // the first key of its name in its section: the one that lookups find
 
     std::string_view Text() const { return std::string_view(Data, Size); }
     std::string_view Name() const { return Text().substr(NameBegin, NameEnd - NameBegin); }
@@ -54,22 +85,21 @@ struct TLine {
 
     // Reading trims a value and drops one pair of matching quotes, so a value
     // that would lose something that way is written inside double quotes.
-    void SetKey(std::string_view name, std::string_view value)
+    void SetKey(std::string_view name, std::string_view value, TArena& arena)
     {
         const bool quoted = !value.empty() &&
             (IsBlank(value.front()) || IsBlank(value.back()) ||
              (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()));
         const std::size_t size = name.size() + 1 + value.size() + (quoted ? 2 : 0);
-        auto text = std::make_unique_for_overwrite<char[]>(size);
-        char* out = std::copy(name.begin(), name.end(), text.get());
+        char* text = arena.Allocate(size);
+        char* out = std::copy(name.begin(), name.end(), text);
         *out++ = '=';
         if (quoted)
             *out++ = '"';
         out = std::copy(value.begin(), value.end(), out);
         if (quoted)
             *out++ = '"';
-        Own = std::move(text);
-        Data = Own.get();
+        Data = text;
         Size = static_cast<std::uint32_t>(size);
         IsKey = true;
         NameBegin = 0;
@@ -148,8 +178,20 @@ struct TSection {
     std::vector<TLine> Lines;
     TKeyIndex Keys;
     std::size_t LastKey = 0; // index of the last key line, valid when there are keys
+    // The line after the last key found: a network is read and written in
+    // the order of its keys, so the next key is nearly always there.
+    mutable std::size_t Next = 0;
 
-    std::size_t FindKey(std::string_view name) const { return Keys.Find(name, HashFolded(name), Lines); }
+    // The line of the first key with that name, or npos.
+    std::size_t FindKey(std::string_view name) const
+    {
+        if (Next < Lines.size() && Lines[Next].IsFirst && EqualFolded(Lines[Next].Name(), name))
+            return Next++;
+        const std::size_t line = Keys.Find(name, HashFolded(name), Lines);
+        if (line != std::string_view::npos)
+            Next = line + 1;
+        return line;
+    }
 };
 
 // Lines are split at LF; a CR before it belongs to the line end.
@@ -198,10 +240,15 @@ struct TIniFile::TData {
     std::list<TSection> Sections;
     // Folded section name -> the first section of that name.
     std::unordered_map<std::string, std::list<TSection>::iterator> Index;
+    TArena Arena;
     bool Modified = false;
+    // The section found last and its name as the caller spelled it: callers
+    // name the same section many times in a row.
+    mutable TSection* LastSection = nullptr;
+    mutable std::string LastSectionName;
 
     void Parse(std::string_view text);
-    const TSection* FindSection(std::string_view name) const;
+    TSection* FindSection(std::string_view name) const;
     const TLine* FindKey(std::string_view section, std::string_view ident) const;
     std::string Compose() const;
 };
@@ -236,18 +283,26 @@ void TIniFile::TData::Parse(std::string_view text)
         if (added.IsKey && current->HasHeader) {
             const std::size_t index = current->Lines.size() - 1;
             const std::uint32_t hash = HashFolded(added.Name());
-            if (current->Keys.Find(added.Name(), hash, current->Lines) == std::string_view::npos)
+            if (current->Keys.Find(added.Name(), hash, current->Lines) == std::string_view::npos) {
                 current->Keys.Add(hash, index);
+                current->Lines.back().IsFirst = true;
+            }
             current->LastKey = index;
         }
     }
 }
 
 // Names are trimmed, as in the file, wherever they come in.
-const TSection* TIniFile::TData::FindSection(std::string_view name) const
+TSection* TIniFile::TData::FindSection(std::string_view name) const
 {
+    if (LastSection && name == LastSectionName)
+        return LastSection;
     const auto found = Index.find(FoldCase(Trim(name)));
-    return found == Index.end() ? nullptr : &*found->second;
+    if (found == Index.end())
+        return nullptr;
+    LastSection = &*found->second;
+    LastSectionName.assign(name);
+    return LastSection;
 }
 
 const TLine* TIniFile::TData::FindKey(std::string_view section, std::string_view ident) const
@@ -314,29 +369,25 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
     // line of its own: another key, or a section header that moves every
     // later key out of its section. Windows names cannot hold one; a Linux
     // file name can.
-    constexpr std::string_view LineBreaks = "\r\n";
-    if (Section.find_first_of(LineBreaks) != std::string_view::npos ||
-        Ident.find_first_of(LineBreaks) != std::string_view::npos ||
-        Value.find_first_of(LineBreaks) != std::string_view::npos)
+    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value))
         RaiseError(MsgCannotWriteFile + FData->FileName + ": перевод строки в имени или значении");
-    Section = Trim(Section);
-    Ident = Trim(Ident);
-    std::string folded = FoldCase(Section);
-    auto found = FData->Index.find(folded);
-    if (found == FData->Index.end()) {
-        TSection& section = FData->Sections.emplace_back();
-        section.HasHeader = true;
-        section.Header.append("[").append(Section).append("]");
-        section.FoldedName = folded;
-        found = FData->Index.emplace(std::move(folded), std::prev(FData->Sections.end())).first;
+    TSection* found = FData->FindSection(Section);
+    if (!found) {
+        Section = Trim(Section);
+        found = &FData->Sections.emplace_back();
+        found->HasHeader = true;
+        found->Header.append("[").append(Section).append("]");
+        found->FoldedName = FoldCase(Section);
+        FData->Index.emplace(found->FoldedName, std::prev(FData->Sections.end()));
     }
-    TSection& section = *found->second;
-    const std::uint32_t hash = HashFolded(Ident);
-    const std::size_t key = section.Keys.Find(Ident, hash, section.Lines);
+    TSection& section = *found;
+    Ident = Trim(Ident);
+    const std::size_t key = section.FindKey(Ident);
     if (key != std::string_view::npos) {
         TLine& line = section.Lines[key];
         if (DecodeValue(line.Value()) != Value) {
-            line.SetKey(std::string(line.Name()), Value);
+            // The name keeps its spelling; its old text stays in place, so it can be copied from.
+            line.SetKey(line.Name(), Value, FData->Arena);
             FData->Modified = true;
         }
         return;
@@ -353,9 +404,10 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
             --position;
     }
     TLine line;
-    line.SetKey(Ident, Value);
-    section.Lines.insert(section.Lines.begin() + static_cast<std::ptrdiff_t>(position), std::move(line));
-    section.Keys.Add(hash, position);
+    line.SetKey(Ident, Value, FData->Arena);
+    line.IsFirst = true;
+    section.Lines.insert(section.Lines.begin() + static_cast<std::ptrdiff_t>(position), line);
+    section.Keys.Add(HashFolded(Ident), position);
     section.LastKey = position;
     FData->Modified = true;
 }
@@ -410,6 +462,7 @@ void TIniFile::EraseSection(std::string_view Section)
     const std::string folded = FoldCase(Trim(Section));
     if (FData->Index.erase(folded) == 0)
         return;
+    FData->LastSection = nullptr;
     FData->Sections.remove_if([&](const TSection& s) { return s.HasHeader && s.FoldedName == folded; });
     FData->Modified = true;
 }

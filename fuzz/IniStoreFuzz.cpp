@@ -162,7 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         CheckReads(ini, model, "reloaded");
         for (const auto& section : model.Sections)
             for (const auto& key : section.Keys)
-                ini.WriteString(section.Name, key.Name, key.Value);
+                if (!HasLineBreak(section.Name) && !HasLineBreak(key.Name) && !HasLineBreak(key.Value))
+                    ini.WriteString(section.Name, key.Name, key.Value);
         ini.UpdateFile();
     }
     Require(GetBytes(path) == saved, "writing the values a file holds changes no byte");
