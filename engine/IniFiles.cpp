@@ -17,6 +17,11 @@ namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
+std::string TooManyLinesReason()
+{
+    return "больше " + IntToStr(MaxIniLines) + " строк";
+}
+
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -257,6 +262,11 @@ void TIniFile::TData::Parse(std::string_view text)
 {
     Sections.emplace_back();
     TSection* current = &Sections.back();
+    // Counted before anything is allocated for them.
+    const std::size_t lines =
+        std::count(text.begin(), text.end(), '\n') + (text.empty() || text.back() == '\n' ? 0 : 1);
+    if (lines > MaxIniLines)
+        RaiseError(MsgCannotOpenFile + FileName + ": " + TooManyLinesReason());
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
@@ -471,6 +481,12 @@ void TIniFile::UpdateFile()
 {
     if (!FData->Modified)
         return;
+    // What cannot be opened again is not written.
+    std::size_t lines = 0;
+    for (const TSection& section : FData->Sections)
+        lines += (section.HasHeader ? 1 : 0) + section.Lines.size();
+    if (lines > MaxIniLines)
+        RaiseError(MsgCannotWriteFile + FData->FileName + ": " + TooManyLinesReason());
     const std::string text = FData->Compose();
     std::string bytes;
     if (!Utf8ToCP1251(text, bytes)) {

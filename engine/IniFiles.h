@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,13 +19,20 @@
 // changes that were not written (because an error came first, or because the
 // write failed) are lost with the store and nothing else is.
 //
+// A file holds at most MaxWholeFileSize bytes (AtomicFile.h) and MaxIniLines
+// lines, so that the memory of an open store stays a small multiple of that
+// (hostile files with a line per byte included); a larger file is neither
+// opened nor written.
+//
 // A section or key name that occurs more than once: reading and writing use
 // the first; EraseSection removes every section of that name.
+inline constexpr std::size_t MaxIniLines = std::size_t(1) << 23;
+
 class TIniFile {
 public:
     // A missing file (or a dangling link) is an empty store. A file that
     // cannot be read (no permission, a folder, a device, a FIFO, a socket, a
-    // file larger than MaxWholeFileSize) fails with "Не удаётся открыть файл
+    // file beyond the limits above) fails with "Не удаётся открыть файл
     // <name>: <reason>".
     explicit TIniFile(const std::string& FileName);
     ~TIniFile();

@@ -631,8 +631,9 @@ TEST(IniFile, RefusesWhatIsNoRegularFile)
 }
 
 // A file larger than the store reads whole is refused before it is read (the
-// test file is sparse: it takes no disk space).
-TEST(IniFile, RefusesAFileLargerThanTheLimit)
+// test file is sparse: it takes no disk space), one of too many lines before
+// they are split.
+TEST(IniFile, RefusesAFileBeyondTheLimits)
 {
     TTempFolder folder;
     const std::string path = folder.File("huge.krv");
@@ -643,6 +644,14 @@ TEST(IniFile, RefusesAFileLargerThanTheLimit)
         FAIL() << "opened";
     } catch (const EKorvalisError& e) {
         EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + path + ": файл больше 256 МБ");
+    }
+    // A line per byte would take many times the file's size in memory.
+    PutFile(path, std::string(MaxIniLines, '\n') + "=");
+    try {
+        const TIniFile ini(path);
+        FAIL() << "opened";
+    } catch (const EKorvalisError& e) {
+        EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + path + ": больше 8388608 строк");
     }
 }
 
