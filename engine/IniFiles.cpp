@@ -22,6 +22,11 @@ std::string TooManyLinesReason()
     return "больше " + IntToStr(MaxIniLines) + " строк";
 }
 
+std::string TooManySectionsReason()
+{
+    return "больше " + IntToStr(MaxIniSections) + " разделов";
+}
+
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -280,6 +285,8 @@ void TIniFile::TData::Parse(std::string_view text)
         TLine line = ParseLine(text.substr(pos, end - pos), isHeader, headerName);
         pos = next;
         if (isHeader) {
+            if (Sections.size() > MaxIniSections)
+                RaiseError(MsgCannotOpenFile + FileName + ": " + TooManySectionsReason());
             TSection& section = Sections.emplace_back();
             section.HasHeader = true;
             section.FoldedName = FoldCase(headerName);
@@ -487,6 +494,9 @@ void TIniFile::UpdateFile()
         lines += (section.HasHeader ? 1 : 0) + section.Lines.size();
     if (lines > MaxIniLines)
         RaiseError(MsgCannotWriteFile + FData->FileName + ": " + TooManyLinesReason());
+    // The first section of the store holds the lines before any header.
+    if (FData->Sections.size() > MaxIniSections + 1)
+        RaiseError(MsgCannotWriteFile + FData->FileName + ": " + TooManySectionsReason());
     const std::string text = FData->Compose();
     std::string bytes;
     if (!Utf8ToCP1251(text, bytes)) {

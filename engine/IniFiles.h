@@ -19,14 +19,15 @@
 // changes that were not written (because an error came first, or because the
 // write failed) are lost with the store and nothing else is.
 //
-// A file holds at most MaxWholeFileSize bytes (AtomicFile.h) and MaxIniLines
-// lines, so that the memory of an open store stays a small multiple of that
-// (hostile files with a line per byte included); a larger file is neither
-// opened nor written.
+// A file holds at most MaxWholeFileSize bytes (AtomicFile.h), MaxIniLines
+// lines and MaxIniSections section headers (a project has a handful), so that
+// the memory of an open store stays bounded, hostile files with a line or a
+// section per few bytes included; a larger file is neither opened nor written.
 //
 // A section or key name that occurs more than once: reading and writing use
 // the first; EraseSection removes every section of that name.
 inline constexpr std::size_t MaxIniLines = std::size_t(1) << 23;
+inline constexpr std::size_t MaxIniSections = 65536;
 
 class TIniFile {
 public:

@@ -653,6 +653,27 @@ TEST(IniFile, RefusesAFileBeyondTheLimits)
     } catch (const EKorvalisError& e) {
         EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + path + ": больше 8388608 строк");
     }
+    std::string sections;
+    for (std::size_t i = 0; i <= MaxIniSections; ++i)
+        sections += "[S]\n";
+    PutFile(path, sections);
+    try {
+        const TIniFile ini(path);
+        FAIL() << "opened";
+    } catch (const EKorvalisError& e) {
+        EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + path + ": больше 65536 разделов");
+    }
+    PutFile(path, sections.substr(4));
+    TIniFile ini(path);
+    ini.WriteString("S", "K", "1");
+    ini.UpdateFile();
+    ini.WriteString("Another", "K", "1");
+    try {
+        ini.UpdateFile();
+        FAIL() << "written";
+    } catch (const EKorvalisError& e) {
+        EXPECT_EQ(std::string(e.what()), "Не удаётся записать файл " + path + ": больше 65536 разделов");
+    }
 }
 
 TEST(IniFile, AFailedUpdateKeepsTheChangesForAnotherTry)
