@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -33,10 +34,13 @@ const TBenchFolder& Folder()
 }
 
 // About FileBytes of FieldCount numeric columns: signed decimals with up to six
-// places, integers and an exponent now and then, as measurements come.
+// places, integers and an exponent now and then, as measurements come. Made
+// once per run and shared by the benchmarks that read it.
 std::string Generate(const char* Name, char Delimiter)
 {
     const std::string path = (Folder().Path / Name).string();
+    if (std::filesystem::exists(path))
+        return path;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     std::string line;
     for (int j = 0; j < FieldCount; ++j)
@@ -117,7 +121,6 @@ void BM_ReadSample(benchmark::State& State, const char* Name, char Delimiter)
         State.ResumeTiming();
     }
     ReportSample(State, path, last, peak, base);
-    std::filesystem::remove(path);
 }
 
 void BM_ReadTextSample(benchmark::State& State)
@@ -129,9 +132,73 @@ void BM_ReadCsvSample(benchmark::State& State)
     BM_ReadSample<ReadCsvSample>(State, "sample.csv", ',');
 }
 
+// The floor for any reader: the same file read with fread in chunks of 1 MiB
+// (the file cache warm), run beside the readers so that their ratio to it
+// is measured under the same load.
+void BM_FreadSample(benchmark::State& State)
+{
+    const std::string path = Generate("sample.txt", ' ');
+    std::vector<char> chunk(1 << 20);
+    for (auto _ : State) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        std::size_t sum = 0;
+        while (const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file))
+            sum += static_cast<unsigned char>(chunk[got - 1]);
+        std::fclose(file);
+        benchmark::DoNotOptimize(sum);
+    }
+    State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+
+// Memory by the sample's shape: a header of State.range(0) names and one
+// record, as text and as CSV. The peak is reported against the file's size.
+template <void (*Read)(TSample&, const std::string&)>
+void BM_ReadWideSample(benchmark::State& State, const char* Extension, char Delimiter)
+{
+    const auto columns = State.range(0);
+    const std::string path = (Folder().Path / ("wide" + std::to_string(columns) + Extension)).string();
+    {
+        std::string text;
+        for (std::int64_t j = 0; j < columns; ++j)
+            text += "f" + std::to_string(j) + (j + 1 < columns ? Delimiter : '\n');
+        for (std::int64_t j = 0; j < columns; ++j)
+            text += std::to_string(j % 10) + (j + 1 < columns ? Delimiter : '\n');
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    // The growth of the first read: later ones reuse the heap the first one
+    // left to the process.
+    ResetPeakMemory();
+    const double base = PeakMemory();
+    double peak = base;
+    for (auto _ : State) {
+        TSample sample;
+        Read(sample, path);
+        State.PauseTiming();
+        peak = std::max(peak, PeakMemory());
+        State.ResumeTiming();
+    }
+    const double fileBytes = static_cast<double>(std::filesystem::file_size(path));
+    State.counters["file_MB"] = fileBytes / 1e6;
+    State.counters["peak_MB"] = (peak - base) / 1e6;
+    State.counters["peak_per_file"] = (peak - base) / fileBytes;
+    std::filesystem::remove(path);
+}
+
+void BM_ReadWideTextSample(benchmark::State& State)
+{
+    BM_ReadWideSample<ReadTextSample>(State, ".txt", ' ');
+}
+void BM_ReadWideCsvSample(benchmark::State& State)
+{
+    BM_ReadWideSample<ReadCsvSample>(State, ".csv", ',');
+}
+
 } // namespace
 
+BENCHMARK(BM_FreadSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadTextSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadCsvSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ReadWideTextSample)->Arg(200'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadWideCsvSample)->Arg(200'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

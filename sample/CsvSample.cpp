@@ -10,11 +10,13 @@
 #include <csv.h>
 #include <fast_float/fast_float.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -130,7 +132,7 @@ int IsSpace(unsigned char c)
 // as a message and the rest of the input is ignored until the parser returns.
 class TCsvReader {
 public:
-    explicit TCsvReader(unsigned char Delimiter) : FDecimalComma(Delimiter != ',') {}
+    TCsvReader(unsigned char Delimiter, std::int64_t FileSize) : FDecimalComma(Delimiter != ','), FFileSize(FileSize) {}
 
     static void OnCell(void* Text, std::size_t Length, void* Self)
     {
@@ -157,16 +159,9 @@ public:
     {
         if (!FHeaderRead)
             RaiseError("Ошибка в файле CSV: нет строки заголовка");
-        bool utf8 = true;
-        for (const std::string& name : FNames)
-            utf8 = utf8 && IsValidUtf8(name);
-        std::vector<TFieldInfo> fields(FNames.size());
-        for (std::size_t j = 0; j < FNames.size(); ++j)
-            fields[j].Name = utf8 ? std::move(FNames[j]) : CP1251ToUtf8(FNames[j]);
         const auto recordCount = static_cast<std::int32_t>(FValues->RecordCount());
-        FValues->MoveTo(fields);
-        Sample.FFields = std::move(fields);
-        Sample.FFieldCount = static_cast<std::int32_t>(FNames.size());
+        Sample.FFieldCount = static_cast<std::int32_t>(FFields.size());
+        Sample.FFields = std::move(FFields);
         Sample.FRecordCount = recordCount;
     }
 
@@ -228,8 +223,7 @@ private:
         }
         if (!FHeaderRead) {
             FHeaderRead = true;
-            FRecord.resize(FNames.size());
-            FValues = std::make_unique<TValueCollector>(static_cast<std::int32_t>(FNames.size()));
+            StartRecords();
         } else if (FCells != FNames.size()) {
             Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": ячеек " +
                  IntToStr(static_cast<std::int64_t>(FCells)) + ", а полей в заголовке " +
@@ -240,6 +234,26 @@ private:
             FValues->Append(FRecord.data());
         }
         FCells = 0;
+    }
+
+    // The header has been read: the fields get their names, and their value
+    // arrays room for as many records as the rest of the file can hold (a
+    // record has a byte per cell, a delimiter between two and a line end).
+    void StartRecords()
+    {
+        bool utf8 = true;
+        std::int64_t nameBytes = 0;
+        for (const std::string& name : FNames) {
+            utf8 = utf8 && IsValidUtf8(name);
+            nameBytes += static_cast<std::int64_t>(name.size());
+        }
+        const auto fieldCount = static_cast<std::int64_t>(FNames.size());
+        FFields.resize(FNames.size());
+        for (std::size_t j = 0; j < FNames.size(); ++j)
+            FFields[j].Name = utf8 ? FNames[j] : CP1251ToUtf8(FNames[j]);
+        FRecord.resize(FNames.size());
+        const std::int64_t dataBytes = FFileSize - nameBytes - (fieldCount - 1);
+        FValues = std::make_unique<TValueCollector>(FFields, std::max<std::int64_t>(dataBytes, 0) / (2 * fieldCount));
     }
 
     // A sign, digits with an optional decimal point (a decimal comma where the
@@ -282,9 +296,11 @@ private:
     }
 
     const bool FDecimalComma;
+    const std::int64_t FFileSize;
     std::string FError;
     std::vector<std::string> FNames; // as the file holds them
     bool FHeaderRead = false;
+    std::vector<TFieldInfo> FFields; // named once the header is read
     std::unique_ptr<TValueCollector> FValues;
     std::vector<double> FRecord;
     std::size_t FCells = 0;    // cells of the row being read
@@ -306,7 +322,9 @@ struct TParserFree {
 void ReadCsvSample(TSample& Sample, const std::string& FileName)
 {
     const std::unique_ptr<std::FILE, TFileCloser> file(OpenRegularFileOrFail(FileName));
-    std::vector<char> chunk(ChunkSize);
+    struct stat status;
+    const std::int64_t fileSize = fstat(fileno(file.get()), &status) == 0 ? status.st_size : 0;
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::int64_t>(fileSize + 1, ChunkSize)));
     std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
     std::string_view start(chunk.data(), got);
     if (start.starts_with("\xEF\xBB\xBF"))
@@ -320,7 +338,7 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName)
     csv_set_delim(&parser, delimiter);
     csv_set_space_func(&parser, delimiter == '\t' ? IsSpace : IsSpaceOrTab);
 
-    TCsvReader reader(delimiter);
+    TCsvReader reader(delimiter, fileSize);
     std::string_view data = start;
     while (!data.empty()) {
         const std::size_t parsed =

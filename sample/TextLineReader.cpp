@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
-TTextLineReader::TTextLineReader(const std::string& FileName, std::size_t BufferSize) : FBuffer(BufferSize)
+TTextLineReader::TTextLineReader(const std::string& FileName, std::size_t BufferSize)
 {
     std::string reason;
     FFile = OpenRegularFile(FileName, reason);
+    struct stat status;
+    if (FFile && fstat(fileno(FFile), &status) == 0)
+        FFileSize = status.st_size;
+    FBuffer.resize(static_cast<std::size_t>(std::min<std::int64_t>(FFileSize + 1, BufferSize)));
 }
 
 TTextLineReader::~TTextLineReader()

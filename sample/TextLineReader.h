@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // Reads a file line by line through one fixed buffer, so that a file of any
-// size is never held whole. A line ends at CR, at LF or at a CR LF pair (one
+// size is never held whole (a small file gets a buffer of its size). A line ends at CR, at LF or at a CR LF pair (one
 // line end, not two); the line end is not part of the line. Only a line longer
 // than the buffer makes it grow, to hold that line.
 class TTextLineReader {
@@ -20,6 +21,8 @@ public:
     TTextLineReader& operator=(const TTextLineReader&) = delete;
 
     bool Opened() const { return FFile != nullptr; }
+    // The file's size when it was opened.
+    std::int64_t FileSize() const { return FFileSize; }
     // True when reading failed midway (the lines already read stand).
     bool Failed() const { return FFailed; }
 
@@ -30,6 +33,7 @@ private:
     bool Refill();
 
     std::FILE* FFile = nullptr;
+    std::int64_t FFileSize = 0;
     std::vector<char> FBuffer;
     std::size_t FStart = 0; // first byte not yet returned
     std::size_t FEnd = 0;   // end of the bytes read

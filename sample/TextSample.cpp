@@ -8,6 +8,7 @@
 
 #include <fast_float/fast_float.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -129,8 +130,16 @@ void ReadTextSample(TSample& Sample, const std::string& FileName)
     if (names.empty())
         Fail();
     const auto fieldCount = static_cast<std::int32_t>(names.size());
+    std::vector<TFieldInfo> fields(fieldCount);
+    for (std::int32_t j = 0; j < fieldCount; ++j)
+        fields[j].Name = std::move(names[j]);
+    names = {};
 
-    TValueCollector values(fieldCount);
+    // A record holds a digit per field, a separator between two of them and
+    // a line end before the next record: 2 * fieldCount bytes but for the
+    // last record's line end.
+    const std::int64_t dataBytes = reader.FileSize() - static_cast<std::int64_t>(line.size());
+    TValueCollector values(fields, std::max<std::int64_t>(dataBytes, 0) / (2 * std::int64_t(fieldCount)));
     std::vector<double> record(fieldCount);
     while (reader.ReadTextLine(line)) {
         if (!ScanNumbers(line, record.data(), fieldCount))
@@ -142,11 +151,7 @@ void ReadTextSample(TSample& Sample, const std::string& FileName)
     if (reader.Failed())
         Fail();
 
-    std::vector<TFieldInfo> fields(fieldCount);
-    for (std::int32_t j = 0; j < fieldCount; ++j)
-        fields[j].Name = std::move(names[j]);
     const auto recordCount = static_cast<std::int32_t>(values.RecordCount());
-    values.MoveTo(fields);
     Sample.FFields = std::move(fields);
     Sample.FFieldCount = fieldCount;
     Sample.FRecordCount = recordCount;

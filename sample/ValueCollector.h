@@ -7,62 +7,33 @@
 #include <vector>
 
 // Collects the values of a sample record by record while a reader streams
-// through its file, for readers that cannot know the record count in advance.
+// through its file, straight into the fields' final arrays: each value is
+// written once, and no array is copied when it grows.
 //
-// The values go into blocks that grow with the count read so far (never more
-// than half of it, and at most a fixed size), so memory that is reserved but
-// not filled stays a small share of what is filled. At the end every field's
-// values are moved into one array of exactly the record count, block by block,
-// each block freed as soon as it is copied; the peak stays near the size of the
-// values themselves.
+// A reader knows from the file's size how many records the file can hold at
+// most (every value takes a byte and is separated from the next one), and
+// every array reserves that many values at once. The part that stays unused
+// is address space the process never touches, so it takes no memory; the
+// memory of a sample is its values (plus the descriptors), whatever the
+// file's shape: a sample of a million fields and one record reserves one
+// value per field. Should a file hold more records than its size allowed
+// for (it grew while it was read), the arrays grow as usual.
 class TValueCollector {
 public:
-    explicit TValueCollector(std::int32_t FieldCount);
+    // Fields are the sample's descriptors, one per field, with empty Values.
+    TValueCollector(std::vector<TFieldInfo>& Fields, std::int64_t MaxRecords);
 
-    std::int32_t FieldCount() const { return FFieldCount; }
     std::int64_t RecordCount() const { return FRecordCount; }
 
-    // Appends one record: FieldCount values.
+    // Appends one record: a value per field.
     void Append(const double* Record)
     {
-        if (FFill == FBlockSize)
-            StartBlocks();
-        for (std::int32_t j = 0; j < FFieldCount; ++j)
-            FCurrent[j][FFill] = Record[j];
-        ++FFill;
+        for (std::size_t j = 0; j < FFields.size(); ++j)
+            FFields[j].Values.push_back(Record[j]);
         ++FRecordCount;
     }
 
-    // Moves the values into the Values arrays of Fields (FieldCount entries)
-    // and leaves the collector empty.
-    void MoveTo(std::vector<TFieldInfo>& Fields);
-
 private:
-    void StartBlocks();
-
-    // Block memory, returned to the system when released.
-    class TBlock {
-    public:
-        explicit TBlock(std::int64_t Capacity);
-        ~TBlock() { Release(); }
-        TBlock(TBlock&& Other) noexcept;
-        TBlock(const TBlock&) = delete;
-        TBlock& operator=(const TBlock&) = delete;
-        TBlock& operator=(TBlock&&) = delete;
-
-        double* Data() const { return FData; }
-        void Release();
-
-        std::int64_t Size = 0; // values filled
-    private:
-        double* FData;
-        std::size_t FBytes;
-    };
-
-    std::int32_t FFieldCount;
+    std::vector<TFieldInfo>& FFields;
     std::int64_t FRecordCount = 0;
-    std::int64_t FBlockSize = 0;              // capacity of the blocks being filled
-    std::int64_t FFill = 0;                   // values in each of the blocks being filled
-    std::vector<std::vector<TBlock>> FBlocks; // per field, in record order
-    std::vector<double*> FCurrent;            // per field, the block being filled
 };

@@ -15,6 +15,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 #include <vector>
 
@@ -203,8 +204,54 @@ TEST(OpenSampleDeathTest, RunningOutOfMemoryGivesTheProgramsMessage)
             TSample sample;
             TSampleProgress silent;
             std::fprintf(stderr, "%s\n", ErrorOf([&] { OpenSample(sample, name, silent); }).c_str());
-            std::exit(0);
+            std::_Exit(0); // without the static destructors, which would remove the test folder
         },
         testing::ExitedWithCode(0), "^Out of memory\n$");
+}
+
+// The address space the process has mapped, in bytes (Linux).
+rlim_t MappedBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmSize:") {
+            rlim_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+// A wide sample takes memory by its size, not a page or more per field: a
+// header of 200,000 names and one record (a 1.9 MB file) once took 870 MB.
+TEST(OpenSampleDeathTest, AWideSampleFitsInLittleMemory)
+{
+    for (const char* extension : {".txt", ".csv"}) {
+        const char delimiter = extension[1] == 't' ? ' ' : ',';
+        std::string text;
+        for (int j = 0; j < 200'000; ++j)
+            text += "f" + std::to_string(j) + (j + 1 < 200'000 ? delimiter : '\n');
+        for (int j = 0; j < 200'000; ++j)
+            text += std::to_string(j % 10) + (j + 1 < 200'000 ? delimiter : '\n');
+        const std::string name = WriteTempFile(std::string("wide") + extension, text);
+        EXPECT_EXIT(
+            {
+                rlimit limit{};
+                getrlimit(RLIMIT_AS, &limit);
+                limit.rlim_cur = MappedBytes() + (100u << 20);
+                setrlimit(RLIMIT_AS, &limit);
+                TSample sample;
+                TSampleProgress silent;
+                const std::string error = ErrorOf([&] { OpenSample(sample, name, silent); });
+                std::fprintf(stderr, "%s %d %d %g\n", error.c_str(), sample.FFieldCount, sample.FRecordCount,
+                             sample.FFields.empty() ? -1.0 : sample.FFields[199'999].Values[0]);
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0), "^no error 200000 1 9\n$")
+            << extension;
+    }
 }
 #endif
