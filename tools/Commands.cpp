@@ -4,65 +4,47 @@
 #include "Inspect.h"
 #include "TerminalText.h"
 
+#include <CLI/CLI.hpp>
+
 #include <exception>
+#include <utility>
 
 namespace {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-void WriteUsage(std::ostream& Out)
-{
-    Out << "Usage: korvalis COMMAND [ARGUMENTS]\n\nCommands:\n";
-    for (const TCommand& command : Commands())
-        Out << "  " << command.Name << ' ' << command.Usage << "\n      " << command.Summary << '\n';
-}
-
 } // namespace
-
-const std::vector<TCommand>& Commands()
-{
-    static const std::vector<TCommand> commands = {
-        {"inspect",
-         "FILE [--json]",
-         "Opens a sample (.txt, .csv, .dbf, .db) as the wizard does and shows its records and field statistics.",
-         1,
-         {"json"},
-         RunInspect},
-    };
-    return commands;
-}
 
 int RunCommandLine(const std::vector<std::string>& Words, std::ostream& Out, std::ostream& Err)
 {
-    if (Words.empty()) {
-        WriteUsage(Err);
-        return ExitUsage;
+    CLI::App tool("The wizard's work from the command line.", "korvalis");
+    tool.require_subcommand(1);
+    // A wrong command line is answered with the help of the command it names.
+    tool.failure_message(CLI::FailureMessage::help);
+
+    TInspectCommand inspect;
+    std::vector<std::pair<CLI::App*, TCommand*>> commands;
+    for (TCommand* command : std::initializer_list<TCommand*>{&inspect})
+        commands.emplace_back(command->AddTo(tool), command);
+
+    try {
+        std::vector<std::string> reversed(Words.rbegin(), Words.rend()); // CLI11 takes the words from the back
+        tool.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        return tool.exit(e, Out, Err) == 0 ? 0 : ExitUsage;
     }
-    if (Words[0] == "--help" || Words[0] == "-h" || Words[0] == "help") {
-        WriteUsage(Out);
-        return 0;
-    }
-    for (const TCommand& command : Commands()) {
-        if (Words[0] != command.Name)
+
+    for (const auto& [line, command] : commands) {
+        if (!line->parsed())
             continue;
-        const TArguments arguments = ParseArguments(std::vector<std::string>(Words.begin() + 1, Words.end()));
-        bool valid = arguments.Positional.size() == command.PositionalCount;
-        for (const std::string& option : arguments.Options)
-            valid = valid && command.Options.count(option) != 0;
-        if (!valid) {
-            Err << "Usage: korvalis " << command.Name << ' ' << command.Usage << '\n';
-            return ExitUsage;
-        }
         try {
-            return command.Run(arguments, Out);
+            return command->Run(Out);
         } catch (const std::exception& e) {
             Out.flush();
             Err << PrintableText(e.what()) << '\n';
             return ExitFailure;
         }
     }
-    Err << "korvalis: unknown command \"" << Words[0] << "\"\n\n";
-    WriteUsage(Err);
-    return ExitUsage;
+    return ExitUsage; // not reached: the line requires one command
 }

@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Arguments.h"
-
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
-// One command of the batch tool. Run writes its results to Out and returns
-// the exit status; failures are raised as exceptions, which the tool reports
-// on standard error with status 1.
-struct TCommand {
-    const char* Name;
-    const char* Usage; // the arguments, as the help shows them
-    const char* Summary;
-    std::size_t PositionalCount;
-    std::set<std::string> Options;
-    int (*Run)(const TArguments& Arguments, std::ostream& Out);
-};
+namespace CLI {
+class App;
+}
 
-const std::vector<TCommand>& Commands();
+// One command of the batch tool. It adds itself, with its arguments and
+// options, to the tool's command line, which stores the parsed values in it;
+// Run then does the work.
+class TCommand {
+public:
+    virtual ~TCommand() = default;
+
+    // Returns the command's own part of the command line.
+    virtual CLI::App* AddTo(CLI::App& Tool) = 0;
+    // Writes the results to Out and returns the exit status; failures are
+    // raised as exceptions, which the tool reports on standard error with
+    // status 1.
+    virtual int Run(std::ostream& Out) const = 0;
+};
 
 // Runs the command line Words (without the program's name): the command's
 // output to Out, messages to Err; returns the exit status: 0 on success, 1

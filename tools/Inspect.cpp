@@ -5,6 +5,7 @@
 #include "OpenSample.h"
 #include "TerminalText.h"
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 std::string FormatInspectText(const TSample& Sample)
@@ -30,11 +31,21 @@ std::string FormatInspectJson(const TSample& Sample)
     return EscapeJsonControls(report.dump(2)) + '\n';
 }
 
-int RunInspect(const TArguments& Arguments, std::ostream& Out)
+CLI::App* TInspectCommand::AddTo(CLI::App& Tool)
+{
+    CLI::App* line = Tool.add_subcommand(
+        "inspect",
+        "Opens a sample (.txt, .csv, .dbf, .db) as the wizard does and shows its records and field statistics.");
+    line->add_option("FILE", FFileName, "the sample")->required();
+    line->add_flag("--json", FJson, "one JSON object instead of a table");
+    return line;
+}
+
+int TInspectCommand::Run(std::ostream& Out) const
 {
     TSample sample;
     TSampleProgress silent;
-    OpenSample(sample, Arguments.Positional[0], silent);
-    Out << (Arguments.Has("json") ? FormatInspectJson(sample) : FormatInspectText(sample));
+    OpenSample(sample, FFileName, silent);
+    Out << (FJson ? FormatInspectJson(sample) : FormatInspectText(sample));
     return 0;
 }

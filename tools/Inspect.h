@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Arguments.h"
+#include "Commands.h"
 #include "Sample.h"
 
 #include <ostream>
@@ -17,4 +17,12 @@ std::string FormatInspectJson(const TSample& Sample);
 
 // korvalis inspect FILE [--json]: opens FILE exactly as the wizard's sample
 // page does and writes what it read.
-int RunInspect(const TArguments& Arguments, std::ostream& Out);
+class TInspectCommand : public TCommand {
+public:
+    CLI::App* AddTo(CLI::App& Tool) override;
+    int Run(std::ostream& Out) const override;
+
+private:
+    std::string FFileName;
+    bool FJson = false;
+};

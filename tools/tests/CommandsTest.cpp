@@ -124,7 +124,9 @@ TEST_F(InspectTool, ReportsFailuresOnStandardError)
 
     const TRun usage = RunTool("inspect");
     EXPECT_EQ(usage.Status, 2);
-    EXPECT_EQ(usage.Err, "Usage: korvalis inspect FILE [--json]\n");
+    EXPECT_EQ(usage.Out, "");
+    EXPECT_NE(usage.Err.find("FILE is required"), std::string::npos) << usage.Err;
+    EXPECT_NE(usage.Err.find("korvalis inspect [OPTIONS] FILE"), std::string::npos) << usage.Err;
 }
 
 // An escape sequence in a column name would recolour the terminal, and some
@@ -153,24 +155,38 @@ TEST_F(InspectTool, LetsNoControlCharacterOfTheFileReachTheTerminal)
 
 TEST(CommandLine, RejectsWhatNoCommandTakes)
 {
-    const std::vector<std::vector<std::string>> wrong = {
-        {}, {"frobnicate"}, {"inspect"}, {"inspect", "a.txt", "b.txt"}, {"inspect", "a.txt", "--jsn"}};
+    const std::vector<std::vector<std::string>> wrong = {{},
+                                                         {"frobnicate"},
+                                                         {"inspect"},
+                                                         {"inspect", "a.txt", "b.txt"},
+                                                         {"inspect", "a.txt", "--jsn"}};
     for (const auto& words : wrong) {
+        SCOPED_TRACE(testing::PrintToString(words));
         std::ostringstream out, err;
         EXPECT_EQ(RunCommandLine(words, out, err), 2);
         EXPECT_EQ(out.str(), "");
-        EXPECT_NE(err.str(), "");
+        EXPECT_NE(err.str().find("Usage: korvalis"), std::string::npos) << err.str();
     }
+}
+
+TEST(CommandLine, HelpListsTheCommandsAndTheirArguments)
+{
     std::ostringstream out, err;
     EXPECT_EQ(RunCommandLine({"--help"}, out, err), 0);
-    EXPECT_NE(out.str().find("inspect FILE [--json]"), std::string::npos);
+    EXPECT_NE(out.str().find("inspect"), std::string::npos);
+    std::ostringstream inspectOut;
+    EXPECT_EQ(RunCommandLine({"inspect", "--help"}, inspectOut, err), 0);
+    EXPECT_NE(inspectOut.str().find("--json"), std::string::npos) << inspectOut.str();
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST(CommandLine, TakesWordsAfterADoubleDashAsArguments)
 {
-    const TArguments arguments = ParseArguments({"--json", "--", "--odd name.csv"});
-    EXPECT_TRUE(arguments.Has("json"));
-    EXPECT_EQ(arguments.Positional, std::vector<std::string>{"--odd name.csv"});
+    // The file is looked for, not taken for an option.
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"inspect", "--json", "--", "--odd name.csv"}, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str(), "");
 }
 
 } // namespace
