@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 
+#include "Export.h"
 #include "Inspect.h"
 #include "TerminalText.h"
 
@@ -24,8 +25,9 @@ int RunCommandLine(const std::vector<std::string>& Words, std::ostream& Out, std
     tool.failure_message(CLI::FailureMessage::help);
 
     TInspectCommand inspect;
+    TExportCommand exportCommand;
     std::vector<std::pair<CLI::App*, TCommand*>> commands;
-    for (TCommand* command : std::initializer_list<TCommand*>{&inspect})
+    for (TCommand* command : std::initializer_list<TCommand*>{&inspect, &exportCommand})
         commands.emplace_back(command->AddTo(tool), command);
 
     try {

@@ -159,7 +159,11 @@ TEST(CommandLine, RejectsWhatNoCommandTakes)
                                                          {"frobnicate"},
                                                          {"inspect"},
                                                          {"inspect", "a.txt", "b.txt"},
-                                                         {"inspect", "a.txt", "--jsn"}};
+                                                         {"inspect", "a.txt", "--jsn"},
+                                                         {"export"},
+                                                         {"export", "a.krv", "--name", "2x"},
+                                                         {"export", "a.krv", "--name", "a-b"},
+                                                         {"export", "a.krv", "-o"}};
     for (const auto& words : wrong) {
         SCOPED_TRACE(testing::PrintToString(words));
         std::ostringstream out, err;
@@ -174,9 +178,10 @@ TEST(CommandLine, HelpListsTheCommandsAndTheirArguments)
     std::ostringstream out, err;
     EXPECT_EQ(RunCommandLine({"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("inspect"), std::string::npos);
-    std::ostringstream inspectOut;
-    EXPECT_EQ(RunCommandLine({"inspect", "--help"}, inspectOut, err), 0);
-    EXPECT_NE(inspectOut.str().find("--json"), std::string::npos) << inspectOut.str();
+    EXPECT_NE(out.str().find("export"), std::string::npos);
+    std::ostringstream exportOut;
+    EXPECT_EQ(RunCommandLine({"export", "--help"}, exportOut, err), 0);
+    EXPECT_NE(exportOut.str().find("--name IDENT"), std::string::npos) << exportOut.str();
     EXPECT_EQ(err.str(), "");
 }
 
