@@ -81,7 +81,7 @@ inline TTrainingSettings Settings()
     S.FTeachCount = TeachCount;
     S.FTestCount = RecordCount - TeachCount;
     S.FIdentErr = 0.05;
-    S.Criteria.cbEpoch = true;
+    S.Criteria.EpochLimit.On = true;
     return S;
 }
 
@@ -103,13 +103,11 @@ inline void BM_TrainingRunEpoch(benchmark::State& State)
     TNeuralNetwork Network;
     Shape(Network);
     TTrainingSettings S = Settings();
-    double PrevTestErr = 0;
-    bool StopLearning = false;
     TFirstEpoch Display;
     for (auto _ : State) {
         // The limit is passed after exactly one more epoch.
-        S.Criteria.seEpoch = Network.Epoch;
-        TTrainingRun Run(Network, Sample, S, PrevTestErr, StopLearning, Display);
+        S.Criteria.EpochLimit.Limit = Network.Epoch;
+        TTrainingRun Run(Network, Sample, S, Display);
         benchmark::DoNotOptimize(Run.Run());
     }
     State.SetItemsProcessed(State.iterations() * RecordCount);

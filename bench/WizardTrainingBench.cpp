@@ -31,7 +31,7 @@ void BM_WizardTrainingRunEpoch(benchmark::State& State)
         Model.FTeachCount = TeachCount;
         Model.FTestCount = RecordCount - TeachCount;
         Model.FIdentErr = 0.05;
-        Model.cbEpoch.Checked = true;
+        Model.LearnConfig.cbEpoch.Checked = true;
         Model.FState = tsLearn;
         Model.ShowPage(tsLearn);
         Model.RefreshPage();
@@ -41,7 +41,7 @@ void BM_WizardTrainingRunEpoch(benchmark::State& State)
         for (auto _ : State) {
             // The limit is passed after exactly one more epoch; its message
             // is answered at once.
-            Model.seEpoch.SetValue(Model.FNetwork.Epoch);
+            Model.LearnConfig.seEpoch.SetValue(Model.FNetwork.Epoch);
             Learn->click();
         }
         if (Modal.Boxes.size() != static_cast<std::size_t>(State.iterations()))

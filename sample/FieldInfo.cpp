@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieldInfo.h"
 
+#include "FloatFaults.h"
+
 double NormalizeValue(const TFieldInfo& Field, double X)
 {
     return Normalize(NormalizationOf(Field), X);
@@ -8,7 +10,10 @@ double NormalizeValue(const TFieldInfo& Field, double X)
 
 double InputValue(const TFieldInfo& Field, double X)
 {
-    return 2 * NormalizeValue(Field, X) - 1;
+    const TFloatFaultScope faults;
+    const double v = InputValueUnchecked(Field, X);
+    faults.Check();
+    return v;
 }
 
 double DenormalizeValue(const TFieldInfo& Field, double Y)

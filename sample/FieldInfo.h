@@ -40,8 +40,14 @@ inline double NormalizeValueUnchecked(const TFieldInfo& Field, double X)
     return NormalizeUnchecked(NormalizationOf(Field), X);
 }
 
-// 2 n(x) - 1, the value put on a network input.
+// 2 n(x) - 1, the value put on a network input: n's 0 ... 1 becomes -1 ... 1.
 double InputValue(const TFieldInfo& Field, double X);
+
+// The same without the check, for the record loop (see NormalizeUnchecked).
+inline double InputValueUnchecked(const TFieldInfo& Field, double X)
+{
+    return 2 * NormalizeValueUnchecked(Field, X) - 1;
+}
 
 // The raw value of a network output Y (Denormalize).
 double DenormalizeValue(const TFieldInfo& Field, double Y);

@@ -112,14 +112,6 @@ void BuildRecordIndex(TSample& Sample)
         Sample.FIndex[k] = remaining.Take(Random(k + 1));
 }
 
-std::int32_t TakeNextRecord(TSample& Sample)
-{
-    const std::int32_t record = Sample.FIndex[Sample.FIndexPos];
-    if (++Sample.FIndexPos >= Sample.FRecordCount)
-        Sample.FIndexPos = 0;
-    return record;
-}
-
 bool RestoreRecordIndex(TSample& Sample,
                         const std::function<std::optional<std::int32_t>(std::int32_t Position)>& StoredEntry)
 {

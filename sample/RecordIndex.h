@@ -13,9 +13,13 @@
 // not yet taken, in ascending order. Exactly FRecordCount draws are made.
 void BuildRecordIndex(TSample& Sample);
 
-// The record to feed next: FIndex[FIndexPos]; FIndexPos moves on by one and
-// wraps to 0 at FRecordCount.
-std::int32_t TakeNextRecord(TSample& Sample);
+// After the record at FIndex[FIndexPos] has been fed: FIndexPos moves on by
+// one and wraps to 0 at FRecordCount.
+inline void StepRecordIndex(TSample& Sample)
+{
+    if (++Sample.FIndexPos == Sample.FRecordCount)
+        Sample.FIndexPos = 0;
+}
 
 // Restores an index stored with a project. StoredEntry gives the record stored
 // for a position, or nothing when the entry is missing or unreadable; such a

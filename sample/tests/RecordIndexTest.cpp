@@ -50,8 +50,10 @@ TEST(RecordFeeding, WalksTheIndexAndWrapsEveryEpoch)
     sample.FIndex = {2, 0, 1};
     sample.FIndexPos = 1; // a run that stopped after one record
     std::vector<std::int32_t> fed;
-    for (int i = 0; i < 7; ++i)
-        fed.push_back(TakeNextRecord(sample));
+    for (int i = 0; i < 7; ++i) {
+        fed.push_back(sample.FIndex[sample.FIndexPos]);
+        StepRecordIndex(sample);
+    }
     EXPECT_EQ(fed, (std::vector<std::int32_t>{0, 1, 2, 0, 1, 2, 0}));
     EXPECT_EQ(sample.FIndexPos, 2);
 }

@@ -3,28 +3,12 @@
 
 #include "Errors.h"
 #include "FloatFaults.h"
-
-std::string RunEndMessage(TRunEnd End)
-{
-    // A line feed and a carriage return, in this order, break the two stop
-    // messages into two lines.
-    switch (End) {
-    case TRunEnd::EpochLimit:
-        return "Остановка обучения\n\rИсчерпан лимит эпох.";
-    case TRunEnd::Validation:
-        return "Остановка обучения\n\rОшибка по тестовой выборке возросла.";
-    case TRunEnd::Success:
-        return "Обучение завершено успешно";
-    case TRunEnd::Stopped:
-        break;
-    }
-    return {};
-}
+#include "RecordIndex.h"
 
 TTrainingRun::TTrainingRun(TNeuralNetwork& Network, TSample& Sample, const TTrainingSettings& Settings,
-                           double& PrevTestErr, bool& StopLearning, TTrainingDisplay& Display)
-    : FNetwork(Network), FSample(Sample), FSettings(Settings), FPrevTestErr(PrevTestErr), FStopLearning(StopLearning),
-      FDisplay(Display), FInputs(Settings.FInputCount > 0 ? Settings.FInputCount : 0),
+                           TTrainingDisplay& Display)
+    : FNetwork(Network), FSample(Sample), FSettings(Settings), FDisplay(Display),
+      FInputs(Settings.FInputCount > 0 ? Settings.FInputCount : 0),
       FTargets(Settings.FOutputCount > 0 ? Settings.FOutputCount : 0)
 {}
 
@@ -60,13 +44,12 @@ void TTrainingRun::LoadNextRecord()
     const std::int32_t Record = FSample.FIndex[FSample.FIndexPos];
     for (const TFieldInfo& Field : FSample.FFields) {
         if (Field.FieldType == ftInput)
-            FInputs[Field.NeuronIndex] = 2 * NormalizeValueUnchecked(Field, Field.Values[Record]) - 1;
+            FInputs[Field.NeuronIndex] = InputValueUnchecked(Field, Field.Values[Record]);
         else if (Field.FieldType == ftTarget)
             FTargets[Field.NeuronIndex] = NormalizeValueUnchecked(Field, Field.Values[Record]);
     }
     RaiseFloatFaults();
-    if (++FSample.FIndexPos == FSample.FRecordCount)
-        FSample.FIndexPos = 0;
+    StepRecordIndex(FSample);
 }
 
 void TTrainingRun::SetNetworkInputs()
@@ -178,7 +161,7 @@ bool TTrainingRun::CheckStop(const TEpochStats& Stats, TRunEnd& End)
     }
     // The limit counts every epoch the network was ever trained, strictly:
     // from 0, a limit of N stops after N + 1 epochs.
-    if (C.cbEpoch && C.seEpoch < FNetwork.Epoch) {
+    if (C.EpochLimit.On && C.EpochLimit.Limit < FNetwork.Epoch) {
         End = TRunEnd::EpochLimit;
         return true;
     }
@@ -186,7 +169,7 @@ bool TTrainingRun::CheckStop(const TEpochStats& Stats, TRunEnd& End)
     // epoch of a run never stops here.
     if (FPrevTestErr == 0)
         FPrevTestErr = Stats.MeanTestErr;
-    if (Stats.MeanTestErr > FPrevTestErr && C.cbValidate) {
+    if (Stats.MeanTestErr > FPrevTestErr && C.TestErrorRise) {
         End = TRunEnd::Validation;
         return true;
     }
@@ -194,20 +177,22 @@ bool TTrainingRun::CheckStop(const TEpochStats& Stats, TRunEnd& End)
 
     // Every checked criterion must hold at the end of the same epoch; the
     // thresholds are strict, the shares inclusive.
-    bool Stop =
-        C.cbMaxTeachErr || C.cbMaxTestErr || C.cbTestIdent || C.cbTeachIdent || C.cbMidTestErr || C.cbMidTeachErr;
-    if (C.cbMaxTeachErr)
-        Stop = Stop && FSettings.FMaxTeachErr > Stats.MaxTeachErr;
-    if (C.cbMaxTestErr)
-        Stop = Stop && FSettings.FMaxTestErr > Stats.MaxTestErr;
-    if (C.cbMidTeachErr)
-        Stop = Stop && FSettings.FMidTeachErr > Stats.MeanTeachErr;
-    if (C.cbMidTestErr)
-        Stop = Stop && FSettings.FMidTestErr > Stats.MeanTestErr;
-    if (C.cbTeachIdent && Stop)
-        Stop = Share(Stats.TeachIdent, Stats.TeachCount) >= C.seTeachIdent;
-    if (C.cbTestIdent && Stop)
-        Stop = Share(Stats.TestIdent, Stats.TestCount) >= C.seTestIdent;
+    bool Stop = C.MaxTeachError.On || C.MaxTestError.On || C.TestRecognised.On || C.TeachRecognised.On ||
+        C.MeanTestError.On || C.MeanTeachError.On;
+    if (C.MaxTeachError.On)
+        Stop = Stop && C.MaxTeachError.Limit > Stats.MaxTeachErr;
+    if (C.MaxTestError.On)
+        Stop = Stop && C.MaxTestError.Limit > Stats.MaxTestErr;
+    if (C.MeanTeachError.On)
+        Stop = Stop && C.MeanTeachError.Limit > Stats.MeanTeachErr;
+    if (C.MeanTestError.On)
+        Stop = Stop && C.MeanTestError.Limit > Stats.MeanTestErr;
+    // A share is computed only while the others hold: on an empty part it
+    // divides 0 by 0, which fails.
+    if (C.TeachRecognised.On && Stop)
+        Stop = Share(Stats.TeachIdent, Stats.TeachCount) >= C.TeachRecognised.Limit;
+    if (C.TestRecognised.On && Stop)
+        Stop = Share(Stats.TestIdent, Stats.TestCount) >= C.TestRecognised.Limit;
     FStopLearning = Stop;
     End = TRunEnd::Success;
     return Stop;

@@ -6,24 +6,25 @@
 #include "neural.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-// The stop criteria of the training-settings page: each box with the value of
-// its companion spin field where it has one (the error thresholds are the
-// run's settings below).
+// One stop criterion: whether it is switched on, and its limit.
+struct TStopCriterion {
+    bool On = false;
+    double Limit = 0;
+};
+
+// The rules that end a run besides a stop request. The error limits are
+// strict, the shares (per cent of the part recognised) inclusive.
 struct TStopCriteria {
-    bool cbEpoch = false;
-    std::int32_t seEpoch = 0;
-    bool cbValidate = false;
-    bool cbMaxTeachErr = false;
-    bool cbMidTeachErr = false;
-    bool cbTeachIdent = false;
-    std::int32_t seTeachIdent = 0;
-    bool cbMaxTestErr = false;
-    bool cbMidTestErr = false;
-    bool cbTestIdent = false;
-    std::int32_t seTestIdent = 0;
+    TStopCriterion EpochLimit;      // the network's whole epoch count has passed Limit
+    bool TestErrorRise = false;     // the mean test error rose from one epoch to the next
+    TStopCriterion MaxTeachError;   // the largest training error is below Limit
+    TStopCriterion MeanTeachError;  // the mean training error is below Limit
+    TStopCriterion TeachRecognised; // at least Limit per cent of the training part recognised
+    TStopCriterion MaxTestError;
+    TStopCriterion MeanTestError;
+    TStopCriterion TestRecognised;
 };
 
 // The settings a run reads, as the training-settings page applied them.
@@ -32,11 +33,7 @@ struct TTrainingSettings {
     std::int32_t FOutputCount = 0;
     std::int32_t FTeachCount = 0;
     std::int32_t FTestCount = 0;
-    double FIdentErr = 0;
-    double FMaxTeachErr = 0;
-    double FMidTeachErr = 0;
-    double FMaxTestErr = 0;
-    double FMidTestErr = 0;
+    double FIdentErr = 0; // a record whose error is below this is recognised
     TStopCriteria Criteria;
 };
 
@@ -70,9 +67,6 @@ enum class TRunEnd {
     Success,    // every checked criterion held
 };
 
-// The message a run shows when it ends this way; empty for a stop request.
-std::string RunEndMessage(TRunEnd End);
-
 // One training run over the open sample: epochs of the training part (with a
 // training step after each record) and the test part, until a stop rule, the
 // stop request or an error ends it. FIndexPos of the sample moves on with
@@ -81,12 +75,13 @@ std::string RunEndMessage(TRunEnd End);
 // keeps its last completed training step and epoch count.
 class TTrainingRun {
 public:
-    // PrevTestErr and StopLearning are the owner's state, read and written as
-    // the run goes: a stop request sets StopLearning while the run is going.
-    TTrainingRun(TNeuralNetwork& Network, TSample& Sample, const TTrainingSettings& Settings, double& PrevTestErr,
-                 bool& StopLearning, TTrainingDisplay& Display);
+    TTrainingRun(TNeuralNetwork& Network, TSample& Sample, const TTrainingSettings& Settings,
+                 TTrainingDisplay& Display);
 
     TRunEnd Run();
+    // Asks the run to stop at the end of the epoch in progress. Made from the
+    // display's calls, where the window processes its messages.
+    void RequestStop() { FStopLearning = true; }
 
     // Fills the input and target vectors from the record at FIndexPos and
     // moves FIndexPos on, wrapping at the end of the index.
@@ -107,9 +102,10 @@ private:
     TNeuralNetwork& FNetwork;
     TSample& FSample;
     const TTrainingSettings FSettings;
-    double& FPrevTestErr;
-    bool& FStopLearning;
     TTrainingDisplay& FDisplay;
+    // The mean test error of the run's previous epoch, 0 before its first.
+    double FPrevTestErr = 0;
+    bool FStopLearning = false;
     std::vector<double> FInputs;
     std::vector<double> FTargets;
 };

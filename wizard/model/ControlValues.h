@@ -38,12 +38,7 @@ struct TSpinValue : TEditValue {
 };
 
 struct TCheckBoxValue : TControlValue {
-    // A stop criterion's box governs one companion control, enabled exactly
-    // when the box is checked once the box was clicked.
-    explicit TCheckBoxValue(TControlValue* Companion = nullptr) : Companion(Companion) {}
-
     bool Checked = false;
-    TControlValue* const Companion;
 };
 
 // A group of exclusive choices; -1 selects none.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 1: the role and the normalisation of every field.
+#include "EntryConfigModel.h"
+
 #include "WizardModel.h"
 
 #include "Conversions.h"
@@ -21,22 +23,23 @@ std::int32_t ChoiceIndex(const TChoiceValue& Group, std::int32_t Index)
 
 } // namespace
 
-void TWizardModel::tsEntryConfigShow()
+void TEntryConfigModel::tsEntryConfigShow()
 {
     FCurrentField = 0;
-    SelectField(FSample.FFieldCount > 0 ? 0 : -1);
+    SelectField(FWizard.FSample.FFieldCount > 0 ? 0 : -1);
 }
 
-void TWizardModel::SelectField(std::int32_t Item)
+void TEntryConfigModel::SelectField(std::int32_t Item)
 {
     lbAvailableFields.ItemIndex = Item;
     lbAvailableFieldsClick();
 }
 
-void TWizardModel::lbAvailableFieldsClick()
+void TEntryConfigModel::lbAvailableFieldsClick()
 {
     const std::int32_t item = lbAvailableFields.ItemIndex;
-    if (item < 0 || item >= FSample.FFieldCount) {
+    TSample& sample = FWizard.FSample;
+    if (item < 0 || item >= sample.FFieldCount) {
         // A sample without a single field: there is nothing to set, and Next
         // will say that no input field is defined.
         rgUseFieldAs.Enabled = false;
@@ -45,10 +48,10 @@ void TWizardModel::lbAvailableFieldsClick()
         edtParmMin.Text.clear();
         edtParmMax.Text.clear();
         edtParmA.Text.clear();
-        ShowStatus(Tr("TWizardModel", "В выборке нет ни одного поля"));
+        FWizard.ShowStatus(Tr("TEntryConfigModel", "В выборке нет ни одного поля"));
         return;
     }
-    TFieldInfo& d = FSample.FFields[item];
+    TFieldInfo& d = sample.FFields[item];
     FCurrentField = item;
 
     // Setting a group's selection runs its choice handler (which calls this
@@ -82,11 +85,11 @@ void TWizardModel::lbAvailableFieldsClick()
     edtParmMin.Text = FloatToStrGeneral(d.Min, 5);
     edtParmMax.Text = FloatToStrGeneral(d.Max, 5);
     edtParmA.Text = FloatToStrGeneral(d.Alpha, 5);
-    ShowStatus(Tr("TWizardModel", "Поле : ") + d.Name + "  MIN = " + FloatToStrGeneral(d.DataMin, 5) +
-               " MAX = " + FloatToStrGeneral(d.DataMax, 5));
+    FWizard.ShowStatus(Tr("TEntryConfigModel", "Поле : ") + d.Name + "  MIN = " + FloatToStrGeneral(d.DataMin, 5) +
+                       " MAX = " + FloatToStrGeneral(d.DataMax, 5));
 }
 
-void TWizardModel::EnableParameterBoxes(std::int32_t NormType)
+void TEntryConfigModel::EnableParameterBoxes(std::int32_t NormType)
 {
     switch (NormType) {
     case ntLinear:
@@ -109,7 +112,7 @@ void TWizardModel::EnableParameterBoxes(std::int32_t NormType)
     }
 }
 
-void TWizardModel::SetUseFieldAs(std::int32_t ItemIndex)
+void TEntryConfigModel::SetUseFieldAs(std::int32_t ItemIndex)
 {
     const std::int32_t index = ChoiceIndex(rgUseFieldAs, ItemIndex);
     if (index == rgUseFieldAs.ItemIndex)
@@ -118,7 +121,7 @@ void TWizardModel::SetUseFieldAs(std::int32_t ItemIndex)
     rgUseFieldAsClick();
 }
 
-void TWizardModel::SetNormalizeFieldAs(std::int32_t ItemIndex)
+void TEntryConfigModel::SetNormalizeFieldAs(std::int32_t ItemIndex)
 {
     const std::int32_t index = ChoiceIndex(rgNormalizeFieldAs, ItemIndex);
     if (index == rgNormalizeFieldAs.ItemIndex)
@@ -127,80 +130,77 @@ void TWizardModel::SetNormalizeFieldAs(std::int32_t ItemIndex)
     rgNormalizeFieldAsClick();
 }
 
-void TWizardModel::rgUseFieldAsClick()
+void TEntryConfigModel::rgUseFieldAsClick()
 {
     const std::int32_t item = lbAvailableFields.ItemIndex;
-    if (!rgUseFieldAs.Enabled || item < 0 || item >= FSample.FFieldCount)
+    if (!rgUseFieldAs.Enabled || item < 0 || item >= FWizard.FSample.FFieldCount)
         return;
-    FSample.FFields[item].FieldType = rgUseFieldAs.ItemIndex;
+    FWizard.FSample.FFields[item].FieldType = rgUseFieldAs.ItemIndex;
     lbAvailableFieldsClick();
-    FPageChanged = true;
+    FWizard.FPageChanged = true;
 }
 
-void TWizardModel::rgNormalizeFieldAsClick()
+void TEntryConfigModel::rgNormalizeFieldAsClick()
 {
     const std::int32_t item = lbAvailableFields.ItemIndex;
-    if (!rgNormalizeFieldAs.Enabled || item < 0 || item >= FSample.FFieldCount)
+    if (!rgNormalizeFieldAs.Enabled || item < 0 || item >= FWizard.FSample.FFieldCount)
         return;
-    FSample.FFields[item].NormType = rgNormalizeFieldAs.ItemIndex;
+    FWizard.FSample.FFields[item].NormType = rgNormalizeFieldAs.ItemIndex;
     EnableParameterBoxes(rgNormalizeFieldAs.ItemIndex);
     lbAvailableFieldsClick();
-    FPageChanged = true;
+    FWizard.FPageChanged = true;
 }
-
-namespace {
 
 // Leaving a parameter box stores its number in the current field; a text that
 // is no number fails before anything changes.
-void StoreParameter(TWizardModel& Model, const TEditValue& Box, double TFieldInfo::*Member)
+void TEntryConfigModel::StoreParameter(const TEditValue& Box, double TFieldInfo::*Member)
 {
     const double value = StrToFloat(Box.Text);
-    const std::int32_t item = Model.lbAvailableFields.ItemIndex;
-    if (item >= 0 && Model.FCurrentField >= 0 && Model.FCurrentField < Model.FSample.FFieldCount)
-        Model.FSample.FFields[Model.FCurrentField].*Member = value;
-    Model.FPageChanged = true;
+    TSample& sample = FWizard.FSample;
+    if (lbAvailableFields.ItemIndex >= 0 && FCurrentField >= 0 && FCurrentField < sample.FFieldCount)
+        sample.FFields[FCurrentField].*Member = value;
+    FWizard.FPageChanged = true;
 }
 
-} // namespace
-
-void TWizardModel::edtParmMinExit()
+void TEntryConfigModel::edtParmMinExit()
 {
-    StoreParameter(*this, edtParmMin, &TFieldInfo::Min);
+    StoreParameter(edtParmMin, &TFieldInfo::Min);
 }
 
-void TWizardModel::edtParmMaxExit()
+void TEntryConfigModel::edtParmMaxExit()
 {
-    StoreParameter(*this, edtParmMax, &TFieldInfo::Max);
+    StoreParameter(edtParmMax, &TFieldInfo::Max);
 }
 
-void TWizardModel::edtParmAExit()
+void TEntryConfigModel::edtParmAExit()
 {
-    StoreParameter(*this, edtParmA, &TFieldInfo::Alpha);
+    StoreParameter(edtParmA, &TFieldInfo::Alpha);
 }
 
-void TWizardModel::ApplyFieldRoles()
+void TEntryConfigModel::ApplyFieldRoles()
 {
-    FInputCount = 0;
-    FOutputCount = 0;
+    TWizardModel& w = FWizard;
+    w.FInputCount = 0;
+    w.FOutputCount = 0;
     // The numbering comes before the checks, so it stays in place when a
     // check fails.
-    for (TFieldInfo& field : FSample.FFields) {
+    for (TFieldInfo& field : w.FSample.FFields) {
         if (field.FieldType == ftInput)
-            field.NeuronIndex = FInputCount++;
+            field.NeuronIndex = w.FInputCount++;
         else if (field.FieldType == ftTarget)
-            field.NeuronIndex = FOutputCount++;
+            field.NeuronIndex = w.FOutputCount++;
     }
-    if (FInputCount == 0)
-        RaiseError(Tr("TWizardModel", "Не определены входные поля"));
-    if (FOutputCount == 0)
-        RaiseError(Tr("TWizardModel", "Не определены целевые поля"));
-    if (!FPageChanged)
+    if (w.FInputCount == 0)
+        RaiseError(Tr("TEntryConfigModel", "Не определены входные поля"));
+    if (w.FOutputCount == 0)
+        RaiseError(Tr("TEntryConfigModel", "Не определены целевые поля"));
+    if (!w.FPageChanged)
         return;
-    stEntryLayer = IntToStr(FInputCount);
-    stOutputLayer = IntToStr(FOutputCount);
-    FNetwork.SetCountLayers(3);
-    FNetwork.SetLayerSize(0, FInputCount);
-    FNetwork.SetLayerSize(1, 10);
-    FNetwork.SetLayerSize(2, FOutputCount);
-    ShowStatus("");
+    w.NetConfig.stEntryLayer = IntToStr(w.FInputCount);
+    w.NetConfig.stOutputLayer = IntToStr(w.FOutputCount);
+    w.FNetwork.SetCountLayers(3);
+    w.FNetwork.SetLayerSize(0, w.FInputCount);
+    w.FNetwork.SetLayerSize(1, 10);
+    w.FNetwork.SetLayerSize(2, w.FOutputCount);
+    w.ShowStatus("");
 }

@@ -1,51 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page 3: the share of the sample used for training, the learning rate, the
-// momentum and the stop criteria.
-#include "WizardModel.h"
+#include "LearnConfigModel.h"
 
 #include "Conversions.h"
+#include "StopCriteria.h"
+#include "WizardModel.h"
 
 #include <cstdint>
 
-namespace {
-
-const std::string DefaultThreshold = FloatToStrGeneral(0.05, 5);
-
-void Companion(TCheckBoxValue& Box, TEditValue* Edit)
+void TLearnConfigModel::tsLearnConfigEnter()
 {
-    Box.Companion->Enabled = Box.Checked;
-    if (Edit && Edit->Text.empty())
-        Edit->Text = DefaultThreshold;
-}
-
-} // namespace
-
-void TWizardModel::tsLearnConfigEnter()
-{
-    Companion(cbEpoch, nullptr);
-    Companion(cbMaxTeachErr, &edtMaxTeachErr);
-    Companion(cbMidTeachErr, &edtMidTeachErr);
-    Companion(cbTeachIdent, nullptr);
-    Companion(cbMaxTestErr, &edtMaxTestErr);
-    Companion(cbMidTestErr, &edtMidTestErr);
-    Companion(cbTestIdent, nullptr);
+    static const std::string DefaultThreshold = FloatToStrGeneral(0.05, 5);
+    for (const TStopCriterionInfo& criterion : StopCriteria) {
+        Companion(*this, criterion).Enabled = (this->*criterion.Box).Checked;
+        if (criterion.Kind == TStopKind::ErrorBelow && (this->*criterion.Threshold).Text.empty())
+            (this->*criterion.Threshold).Text = DefaultThreshold;
+    }
     if (edtIdentErr.Text.empty())
         edtIdentErr.Text = DefaultThreshold;
     // Always overwritten: rate edits left with Prev are lost.
-    edtTS.Text = FloatToStrGeneral(FNetwork.TeachSpeed(), 5);
-    edtMiu.Text = FloatToStrGeneral(FNetwork.Miu, 5);
+    edtTS.Text = FloatToStrGeneral(FWizard.FNetwork.TeachSpeed(), 5);
+    edtMiu.Text = FloatToStrGeneral(FWizard.FNetwork.Miu, 5);
 }
 
-void TWizardModel::CheckBoxClick(TCheckBoxValue& Box)
+void TLearnConfigModel::CheckBoxClick(TCheckBoxValue& Box)
 {
     // Only the stop criteria have a click handler.
-    if (!Box.Companion)
-        return;
-    FPageChanged = true;
-    Box.Companion->Enabled = Box.Checked;
+    for (const TStopCriterionInfo& criterion : StopCriteria)
+        if (&(this->*criterion.Box) == &Box) {
+            FWizard.FPageChanged = true;
+            Companion(*this, criterion).Enabled = Box.Checked;
+        }
 }
 
-void TWizardModel::SetChecked(TCheckBoxValue& Box, bool Checked)
+void TLearnConfigModel::SetChecked(TCheckBoxValue& Box, bool Checked)
 {
     if (Box.Checked == Checked)
         return;
@@ -53,19 +40,18 @@ void TWizardModel::SetChecked(TCheckBoxValue& Box, bool Checked)
     CheckBoxClick(Box);
 }
 
-void TWizardModel::ApplyLearnConfig()
+void TLearnConfigModel::ApplyLearnConfig()
 {
     // In this order; a text that is no number stops here, and the values
     // stored before it stay stored.
-    FIdentErr = StrToFloat(edtIdentErr.Text);
-    FMaxTestErr = StrToFloat(edtMaxTestErr.Text);
-    FMidTestErr = StrToFloat(edtMidTestErr.Text);
-    FMidTeachErr = StrToFloat(edtMidTeachErr.Text);
-    FMaxTeachErr = StrToFloat(edtMaxTeachErr.Text);
+    TWizardModel& w = FWizard;
+    w.FIdentErr = StrToFloat(edtIdentErr.Text);
+    for (const TStopCriterionRow row : ThresholdApplyOrder)
+        w.*StopCriteria[row].Applied = StrToFloat((this->*StopCriteria[row].Threshold).Text);
     // In 32-bit integers, as the record counts are, the remainder dropped.
     const std::int32_t p = seUseForTeach.Value();
-    FTeachCount = static_cast<std::int32_t>(static_cast<std::int64_t>(p) * FSample.FRecordCount / 100);
-    FTestCount = FSample.FRecordCount - FTeachCount;
-    FNetwork.SetTeachSpeed(StrToFloat(edtTS.Text));
-    FNetwork.Miu = StrToFloat(edtMiu.Text);
+    w.FTeachCount = static_cast<std::int32_t>(static_cast<std::int64_t>(p) * w.FSample.FRecordCount / 100);
+    w.FTestCount = w.FSample.FRecordCount - w.FTeachCount;
+    w.FNetwork.SetTeachSpeed(StrToFloat(edtTS.Text));
+    w.FNetwork.Miu = StrToFloat(edtMiu.Text);
 }

@@ -1,31 +1,142 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LearnModel.h"
 
+#include "StopCriteria.h"
+#include "Translation.h"
 #include "WizardModel.h"
 
-TTrainingSettings LearnSettings(const TWizardModel& Model)
+#include <exception>
+#include <new>
+
+namespace {
+
+// The view's display, with the epoch number in the wizard's status line.
+class TRunDisplay : public TTrainingDisplay {
+public:
+    TRunDisplay(TWizardModel& Wizard, TLearnView& View) : FWizard(Wizard), FView(View) {}
+
+    void EpochStarted() override { FView.EpochStarted(); }
+    void TeachRecord(std::int32_t Index, double X, double Y, double E) override { FView.TeachRecord(Index, X, Y, E); }
+    void TestRecord(std::int32_t Index, double X, double Y, double E) override { FView.TestRecord(Index, X, Y, E); }
+    void ShowEpoch(const TEpochStats& Stats) override
+    {
+        FWizard.ShowStatus(EpochStatusText(Stats));
+        FView.ShowEpoch(Stats);
+    }
+    void EpochEnded() override { FView.EpochEnded(); }
+
+private:
+    TWizardModel& FWizard;
+    TLearnView& FView;
+};
+
+// The run going on, for a stop request; none once it is over, however it ended.
+class TRunningScope {
+public:
+    TRunningScope(TTrainingRun*& Current, TTrainingRun& Run) : FCurrent(Current) { FCurrent = &Run; }
+    ~TRunningScope() { FCurrent = nullptr; }
+    TRunningScope(const TRunningScope&) = delete;
+    TRunningScope& operator=(const TRunningScope&) = delete;
+
+private:
+    TTrainingRun*& FCurrent;
+};
+
+} // namespace
+
+std::string RunEndMessage(TRunEnd End)
 {
-    TTrainingSettings S;
-    S.FInputCount = Model.FInputCount;
-    S.FOutputCount = Model.FOutputCount;
-    S.FTeachCount = Model.FTeachCount;
-    S.FTestCount = Model.FTestCount;
-    S.FIdentErr = Model.FIdentErr;
-    S.FMaxTeachErr = Model.FMaxTeachErr;
-    S.FMidTeachErr = Model.FMidTeachErr;
-    S.FMaxTestErr = Model.FMaxTestErr;
-    S.FMidTestErr = Model.FMidTestErr;
-    TStopCriteria& C = S.Criteria;
-    C.cbEpoch = Model.cbEpoch.Checked;
-    C.seEpoch = Model.seEpoch.Value();
-    C.cbValidate = Model.cbValidate.Checked;
-    C.cbMaxTeachErr = Model.cbMaxTeachErr.Checked;
-    C.cbMidTeachErr = Model.cbMidTeachErr.Checked;
-    C.cbTeachIdent = Model.cbTeachIdent.Checked;
-    C.seTeachIdent = Model.seTeachIdent.Value();
-    C.cbMaxTestErr = Model.cbMaxTestErr.Checked;
-    C.cbMidTestErr = Model.cbMidTestErr.Checked;
-    C.cbTestIdent = Model.cbTestIdent.Checked;
-    C.seTestIdent = Model.seTestIdent.Value();
-    return S;
+    // A line feed and a carriage return, in this order, break the two stop
+    // messages into two lines.
+    switch (End) {
+    case TRunEnd::EpochLimit:
+        return Tr("TLearnModel", "Остановка обучения\n\rИсчерпан лимит эпох.");
+    case TRunEnd::Validation:
+        return Tr("TLearnModel", "Остановка обучения\n\rОшибка по тестовой выборке возросла.");
+    case TRunEnd::Success:
+        return Tr("TLearnModel", "Обучение завершено успешно");
+    case TRunEnd::Stopped:
+        break;
+    }
+    return {};
+}
+
+TTrainingSettings TLearnModel::RunSettings() const
+{
+    const TWizardModel& w = FWizard;
+    const TLearnConfigModel& page = w.LearnConfig;
+    TTrainingSettings settings;
+    settings.FInputCount = w.FInputCount;
+    settings.FOutputCount = w.FOutputCount;
+    settings.FTeachCount = w.FTeachCount;
+    settings.FTestCount = w.FTestCount;
+    settings.FIdentErr = w.FIdentErr;
+    // The boxes and counts as they stand; the thresholds as Next applied them.
+    for (const TStopCriterionInfo& criterion : StopCriteria) {
+        TStopCriterion& run = settings.Criteria.*criterion.Criterion;
+        run.On = (page.*criterion.Box).Checked;
+        run.Limit = criterion.Kind == TStopKind::ErrorBelow ? w.*criterion.Applied : (page.*criterion.Count).Value();
+    }
+    settings.Criteria.TestErrorRise = page.cbValidate.Checked;
+    return settings;
+}
+
+void TLearnModel::btnLearnClick(TLearnView& View)
+{
+    if (!Running()) {
+        StartRun(View);
+        return;
+    }
+    // Inside the running click: the epoch in progress runs to its end.
+    RequestStop();
+    View.StopRequested();
+}
+
+void TLearnModel::RequestStop()
+{
+    if (FRun)
+        FRun->RequestStop();
+}
+
+std::optional<TRunEnd> TLearnModel::StartRun(TLearnView& View)
+{
+    TWizardModel& w = FWizard;
+    FRunning = true;
+    // A trained network is an unsaved change.
+    w.FPageChanged = true;
+    w.btnNext.Enabled = false;
+    w.btnPrev.Enabled = false;
+    w.btnQuit.Enabled = false;
+    View.RunStarted(w.FTeachCount, w.FTestCount);
+
+    std::optional<TRunEnd> end;
+    std::string failure;
+    try {
+        TRunDisplay display(w, View);
+        TTrainingRun run(w.FNetwork, w.FSample, RunSettings(), display);
+        const TRunningScope running(FRun, run);
+        end = run.Run();
+    } catch (const std::bad_alloc&) {
+        failure = "Out of memory";
+    } catch (const std::exception& Error) {
+        failure = Error.what();
+    }
+
+    if (end) {
+        const std::string message = RunEndMessage(*end);
+        if (!message.empty())
+            View.ShowMessage(message);
+        FRunning = false;
+        View.RunEnded();
+        w.btnNext.Enabled = true;
+        w.btnPrev.Enabled = true;
+        w.btnQuit.Enabled = true;
+        return end;
+    }
+    FRunning = false;
+    View.RunEnded();
+    View.ShowMessage(failure);
+    w.btnQuit.Enabled = true;
+    w.RefreshPage();
+    return std::nullopt;
 }

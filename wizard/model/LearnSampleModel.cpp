@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 0: the name of the sample file, and opening it.
+#include "LearnSampleModel.h"
+
 #include "WizardModel.h"
 
 #include "CaseFold.h"
@@ -9,27 +11,27 @@
 
 #include <filesystem>
 
-void TWizardModel::SetLearnSampleFileName(const std::string& Text)
+void TLearnSampleModel::SetLearnSampleFileName(const std::string& Text)
 {
     if (Text == edtLearnSampleFileName.Text)
         return;
     edtLearnSampleFileName.Text = Text;
-    FPageChanged = true;
+    FWizard.FPageChanged = true;
 }
 
-void TWizardModel::LearnSampleFileChosen(const std::string& FileName)
+void TLearnSampleModel::LearnSampleFileChosen(const std::string& FileName)
 {
     SetLearnSampleFileName(FileName);
-    FPageChanged = true;
+    FWizard.FPageChanged = true;
 }
 
-void TWizardModel::tsLearnSampleEnter()
+void TLearnSampleModel::tsLearnSampleEnter()
 {
     // Coming back into the page forgets edits that left the open sample as
     // it is, but not a name typed and not opened yet: Next must still open
     // that file rather than keep the old sample under the new name.
-    if (edtLearnSampleFileName.Text == FSample.FLearnSampleFileName)
-        FPageChanged = false;
+    if (edtLearnSampleFileName.Text == FWizard.FSample.FLearnSampleFileName)
+        FWizard.FPageChanged = false;
 }
 
 namespace {
@@ -44,42 +46,32 @@ bool IsProjectFileName(const std::string& FileName)
 // Opening a long sample shows its steps in the status line, painted at once.
 class TStatusProgress : public TSampleProgress {
 public:
-    explicit TStatusProgress(TWizardModel& Model) : FModel(Model) {}
+    explicit TStatusProgress(TWizardModel& Wizard) : FWizard(Wizard) {}
 
-    void ShowStatus(const std::string& Text) override
-    {
-        FModel.sbStatus = Text;
-        if (FModel.Listener)
-            FModel.Listener->ShowStatus(Text);
-    }
-
-    void ProcessMessages() override
-    {
-        if (FModel.Listener)
-            FModel.Listener->ProcessMessages();
-    }
+    void ShowStatus(const std::string& Text) override { FWizard.ShowStatus(Text); }
+    void ProcessMessages() override { FWizard.ProcessMessages(); }
 
 private:
-    TWizardModel& FModel;
+    TWizardModel& FWizard;
 };
 
 } // namespace
 
-void TWizardModel::OpenSample()
+void TLearnSampleModel::OpenSample()
 {
     // The name is checked even when nothing changed, so that Next never
     // leaves page 0 without a sample named.
     const std::string& name = edtLearnSampleFileName.Text;
     if (name.empty())
         RaiseError(Tr("TWizardModel", "Не указано имя файла БД"));
-    if (!FPageChanged)
+    if (!FWizard.FPageChanged)
         return;
-    FSample.FIndexPos = 0;
-    TStatusProgress progress(*this);
+    FWizard.FSample.FIndexPos = 0;
+    TStatusProgress progress(FWizard);
     progress.ShowStatus(Tr("TWizardModel", "Открывается таблица данных"));
     progress.ProcessMessages();
     if (IsProjectFileName(name))
         RaiseError(Tr("TWizardModel", "Проект ") + name + Tr("TWizardModel", " здесь не открывается"));
-    ::OpenSample(FSample, name, progress);
-    lbAvailableFields.ItemIndex = -1; // the list is refilled
+    ::OpenSample(FWizard.FSample, name, progress);
+    FWizard.EntryConfig.lbAvailableFields.ItemIndex = -1; // the list is refilled
 }

@@ -2,6 +2,7 @@
 #include "Report.h"
 
 #include "Conversions.h"
+#include "StopCriteria.h"
 #include "Translation.h"
 #include "WizardModel.h"
 
@@ -38,7 +39,7 @@ std::vector<std::string> ConfigurationReport(const TWizardModel& Model)
     std::vector<std::string> lines;
     lines.push_back(Tr("Report", "Конфигурация нейросистемы"));
     lines.push_back(Tr("Report", "Для обучения используется файл:"));
-    lines.push_back("    " + Model.edtLearnSampleFileName.Text);
+    lines.push_back("    " + Model.LearnSample.edtLearnSampleFileName.Text);
     lines.push_back("");
     lines.push_back(Tr("Report", "В качестве входных полей используются"));
     for (const TFieldInfo& field : Model.FSample.FFields)
@@ -60,27 +61,19 @@ std::vector<std::string> ConfigurationReport(const TWizardModel& Model)
                         IntToStr(network.GetLayerSize(k)));
     lines.push_back(Tr("Report", "   Число выходов:") + IntToStr(network.GetLayerSize(layers - 1)));
     lines.push_back("");
-    lines.push_back(Tr("Report", "Для обучения используется:") + IntToStr(Model.seUseForTeach.Value()) +
+    lines.push_back(Tr("Report", "Для обучения используется:") + IntToStr(Model.LearnConfig.seUseForTeach.Value()) +
                     Tr("Report", "% записей"));
     lines.push_back(Tr("Report", "Скорость обучения:") + FloatToStrGeneral(network.TeachSpeed(), 3));
     lines.push_back(Tr("Report", "Момент: ") + FloatToStrGeneral(network.Miu, 3));
     lines.push_back("");
     lines.push_back(Tr("Report", "Критерии остановки обучения"));
-    if (Model.cbEpoch.Checked)
-        lines.push_back(Tr("Report", "   прошло ") + Model.seEpoch.Text + Tr("Report", " эпох"));
-    if (Model.cbMaxTeachErr.Checked)
-        lines.push_back(Tr("Report", "   максимальная ошибка при обучении<") + Model.edtMaxTeachErr.Text);
-    if (Model.cbMidTeachErr.Checked)
-        lines.push_back(Tr("Report", "   средняя ошибка при обучении<") + Model.edtMidTeachErr.Text);
-    if (Model.cbTeachIdent.Checked)
-        lines.push_back(Tr("Report", "   Распознано не менее ") + Model.seTeachIdent.Text +
-                        Tr("Report", "% обучающей выборки"));
-    if (Model.cbMaxTestErr.Checked)
-        lines.push_back(Tr("Report", "   максимальная ошибка при тестировании<") + Model.edtMaxTestErr.Text);
-    if (Model.cbMidTestErr.Checked)
-        lines.push_back(Tr("Report", "   средняя ошибка при тестировании<") + Model.edtMidTestErr.Text);
-    if (Model.cbTestIdent.Checked)
-        lines.push_back(Tr("Report", "   Распознано не менее ") + Model.seTestIdent.Text +
-                        Tr("Report", "% тестовой выборки"));
+    const TLearnConfigModel& settings = Model.LearnConfig;
+    for (const TStopCriterionInfo& criterion : StopCriteria)
+        if ((settings.*criterion.Box).Checked) {
+            std::string line = Tr("Report", criterion.ReportText) + Companion(settings, criterion).Text;
+            if (*criterion.ReportEnd)
+                line += Tr("Report", criterion.ReportEnd);
+            lines.push_back(line);
+        }
     return lines;
 }

@@ -11,6 +11,13 @@
 // (the batch tool, the model's tests) every text stands as written.
 using TTranslator = std::string (*)(const char* Context, const char* Text);
 
+// Marks a text kept in a table for Tr with the same context where it is
+// shown; lupdate finds it when told -tr-function-alias QT_TRANSLATE_NOOP+=TrNoop.
+constexpr const char* TrNoop(const char* /*Context*/, const char* Text)
+{
+    return Text;
+}
+
 // Translator null: the texts stand as written.
 void InstallTranslator(TTranslator Translator);
 std::string Tr(const char* Context, const char* Text);

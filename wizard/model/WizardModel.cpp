@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WizardModel.h"
 
-#include "Errors.h"
-#include "Report.h"
-
 TWizardModel::TWizardModel() = default;
 
 void TWizardModel::btnNextClick()
@@ -12,13 +9,13 @@ void TWizardModel::btnNextClick()
     // project from page 0 makes its saved page active, and the later checks
     // then apply that page.
     if (FActivePage == tsLearnSample)
-        OpenSample();
+        LearnSample.OpenSample();
     if (FActivePage == tsEntryConfig)
-        ApplyFieldRoles();
+        EntryConfig.ApplyFieldRoles();
     if (FActivePage == tsNetConfig)
-        ApplyNetConfig();
+        NetConfig.ApplyNetConfig();
     if (FActivePage == tsLearnConfig)
-        ApplyLearnConfig();
+        LearnConfig.ApplyLearnConfig();
     if (FState < PageCount - 1) {
         ++FState;
         ShowPage(FState);
@@ -44,16 +41,16 @@ void TWizardModel::ShowPage(std::int32_t Page)
         Listener->PageActivated();
     switch (Page) {
     case tsEntryConfig:
-        tsEntryConfigShow();
+        EntryConfig.tsEntryConfigShow();
         break;
     case tsNetConfig:
-        tsNetConfigShow();
+        NetConfig.tsNetConfigShow();
         break;
     case tsLearnConfig:
-        tsLearnConfigEnter();
+        LearnConfig.tsLearnConfigEnter();
         break;
     case tsInfo:
-        tsInfoShow();
+        Info.tsInfoShow();
         break;
     default:
         break;
@@ -78,7 +75,8 @@ void TWizardModel::ShowStatus(const std::string& Text)
         Listener->ShowStatus(Text);
 }
 
-void TWizardModel::tsInfoShow()
+void TWizardModel::ProcessMessages()
 {
-    mReport = ConfigurationReport(*this);
+    if (Listener)
+        Listener->ProcessMessages();
 }

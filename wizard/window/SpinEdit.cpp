@@ -3,8 +3,8 @@
 
 #include "ControlValues.h"
 #include "Conversions.h"
+#include "Focus.h"
 
-#include <QFocusEvent>
 #include <QLineEdit>
 
 TSpinEdit::TSpinEdit(TSpinValue& Value, QWidget* Parent) : QAbstractSpinBox(Parent), FValue(Value)
@@ -61,7 +61,6 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 void TSpinEdit::focusOutEvent(QFocusEvent* Event)
 {
     QAbstractSpinBox::focusOutEvent(Event);
-    // Switching to another window is no leaving of the field.
-    if (Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason)
+    if (FocusMovedWithinWindow(Event))
         emit Exited();
 }

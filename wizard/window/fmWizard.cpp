@@ -5,11 +5,11 @@
 #include "Pages.h"
 #include "WizardPage.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int PanelHeight = 43;
-constexpr int StatusHeight = TfrmWizard::ClientHeight - TfrmWizard::PageHeight - PanelHeight;
+constexpr int StatusHeight = TfrmWizard::ClientHeight - TWizardPage::Height - PanelHeight;
 
 } // namespace
 
@@ -40,10 +40,11 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
     imgImage->setGeometry(2, 2, 150, 300);
 
     pcHost = Named(new QStackedWidget(this), "pcHost");
-    pcHost->setGeometry(ClientWidth - PageWidth, 0, PageWidth, PageHeight);
-    FPages = {CreateLearnSamplePage(*this), CreateEntryConfigPage(*this), CreateNetConfigPage(*this),
-              CreateLearnConfigPage(*this), CreateInfoPage(*this),        CreateLearnPage(*this),
-              CreatePredictPage(*this)};
+    pcHost->setGeometry(ClientWidth - TWizardPage::Width, 0, TWizardPage::Width, TWizardPage::Height);
+    FPages = {CreateLearnSamplePage(FModel, *this), CreateEntryConfigPage(FModel, *this),
+              CreateNetConfigPage(FModel, *this),   CreateLearnConfigPage(FModel, *this),
+              CreateInfoPage(FModel, *this),        CreateLearnPage(FModel, *this),
+              CreatePredictPage(FModel, *this)};
     // The captions of the pages' tabs. The tabs are hidden; the captions stay
     // with the pages as their titles.
     const QString captions[PageCount] = {
@@ -55,7 +56,7 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
     }
 
     Panel1 = Named(new QFrame(this), "Panel1");
-    Panel1->setGeometry(0, PageHeight, ClientWidth, PanelHeight);
+    Panel1->setGeometry(0, TWizardPage::Height, ClientWidth, PanelHeight);
     Bevel2 = Named(new QFrame(Panel1), "Bevel2");
     Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel2->setGeometry(0, 0, ClientWidth, 2);
@@ -75,7 +76,6 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
     connect(btnNext, &QPushButton::clicked, this, &TfrmWizard::btnNextClick);
     connect(btnPrev, &QPushButton::clicked, this, &TfrmWizard::btnPrevClick);
     connect(btnQuit, &QPushButton::clicked, this, &TfrmWizard::btnQuitClick);
-    connect(qApp, &QApplication::focusChanged, this, &TfrmWizard::LearnSampleFocusChanged);
 
     FModel.Listener = this;
     FormCreate();
@@ -88,7 +88,6 @@ TfrmWizard::~TfrmWizard()
 {
     // The controls refer to the model, so they go while it still exists.
     FDestroying = true;
-    disconnect(qApp, nullptr, this, nullptr);
     FModel.Listener = nullptr;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
@@ -96,6 +95,21 @@ TfrmWizard::~TfrmWizard()
 void TfrmWizard::FormCreate()
 {
     Run([this] { FModel.RefreshPage(); });
+}
+
+void TfrmWizard::Run(const std::function<void()>& Handler)
+{
+    if (FDestroying)
+        return;
+    std::exception_ptr error;
+    try {
+        Handler();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    ShowModel();
+    if (error)
+        ShowError(error);
 }
 
 void TfrmWizard::ShowModel()
@@ -132,20 +146,20 @@ void TfrmWizard::btnQuitClick()
     close();
 }
 
+void TfrmWizard::hideEvent(QHideEvent* Event)
+{
+    // The window was closed while a run went on in its click handler: the
+    // run ends after its epoch, as on a stop request, so that the program
+    // can end instead of training on without a window. Minimising hides the
+    // window spontaneously, and the run goes on.
+    if (!Event->spontaneous())
+        FModel.Learn.RequestStop();
+    QWidget::hideEvent(Event);
+}
+
 QString TfrmWizard::ProgramFolder()
 {
     return QCoreApplication::applicationDirPath();
-}
-
-void TfrmWizard::LearnSampleFocusChanged(QWidget* Old, QWidget* Now)
-{
-    // Only a move of the focus inside this window enters the page; coming
-    // back from a dialog or another program does not.
-    QWidget* page = FPages[tsLearnSample];
-    if (!Old || !Now || Old->window() != this || Now->window() != this)
-        return;
-    if (page->isAncestorOf(Now) && !page->isAncestorOf(Old))
-        Run([this] { FModel.tsLearnSampleEnter(); });
 }
 
 void TfrmWizard::PageActivated()

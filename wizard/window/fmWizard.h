@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PageRunner.h"
 #include "WizardModel.h"
 
 #include <QWidget>
 
 #include <array>
 #include <exception>
-#include <utility>
 
 class QFrame;
 class QLabel;
@@ -19,13 +19,11 @@ class TWizardPage;
 // The wizard's main window: the page picture, the seven pages, the buttons and
 // the status line. It owns the model and shows it; every user action becomes
 // a call of the model's handlers, run through Run.
-class TfrmWizard : public QWidget, private TWizardListener {
+class TfrmWizard : public QWidget, public TPageRunner, private TWizardListener {
     Q_OBJECT
 
 public:
-    // The size of the page area and of the window's client area.
-    static constexpr int PageWidth = 402;
-    static constexpr int PageHeight = 323;
+    // The size of the window's client area.
     static constexpr int ClientWidth = 567;
     static constexpr int ClientHeight = 385;
 
@@ -34,25 +32,9 @@ public:
 
     TWizardModel& Model() { return FModel; }
 
-    // Runs one handler. An error it raises ends it; the window then shows the
-    // state the handler had reached, and the error box the message.
-    template <class THandler> void Run(THandler&& Handler)
-    {
-        if (FDestroying)
-            return;
-        std::exception_ptr error;
-        try {
-            std::forward<THandler>(Handler)();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        ShowModel();
-        if (error)
-            ShowError(error);
-    }
-
-    // Shows the model's values in every control.
-    void ShowModel();
+    // TPageRunner
+    void Run(const std::function<void()>& Handler) override;
+    void ShowModel() override;
 
     void btnNextClick();
     void btnPrevClick();
@@ -61,10 +43,12 @@ public:
     // The folder of the program file, where the page pictures are.
     static QString ProgramFolder();
 
+protected:
+    void hideEvent(QHideEvent* Event) override;
+
 private:
     void FormCreate();
     void ShowError(std::exception_ptr Error);
-    void LearnSampleFocusChanged(QWidget* Old, QWidget* Now);
 
     // TWizardListener
     void PageActivated() override;

@@ -63,8 +63,6 @@ void Shape(TNeuralNetwork& Network, double TeachSpeed)
 // Keeps what the run showed, and requests a stop while epoch StopInEpoch runs.
 class TRecorder : public TTrainingDisplay {
 public:
-    explicit TRecorder(bool& StopLearning) : FStopLearning(StopLearning) {}
-
     void EpochStarted() override
     {
         ++Epochs;
@@ -78,7 +76,7 @@ public:
         TeachErrors.push_back(E);
         TeachPoints.push_back({X, Y});
         if (Epochs == StopInEpoch)
-            FStopLearning = true;
+            Run->RequestStop();
     }
     void TestRecord(std::int32_t Index, double, double, double E) override
     {
@@ -92,6 +90,7 @@ public:
         Last = Stats;
     }
 
+    TTrainingRun* Run = nullptr; // the run that shows its epochs here
     int StopInEpoch = 0;
     int Epochs = 0;
     int Shown = 0;
@@ -100,9 +99,6 @@ public:
     std::vector<std::pair<double, double>> TeachPoints;
     TEpochStats First;
     TEpochStats Last;
-
-private:
-    bool& FStopLearning;
 };
 
 // Everything a run works on, as the wizard holds it.
@@ -110,9 +106,7 @@ struct TRunState {
     TNeuralNetwork Network;
     TSample FSample;
     TTrainingSettings Settings;
-    double PrevTestErr = 0;
-    bool StopLearning = false;
-    TRecorder Display{StopLearning};
+    TRecorder Display;
 
     TRunState(TSample S, double TeachSpeed, std::int32_t TeachCount) : FSample(std::move(S))
     {
@@ -126,7 +120,8 @@ struct TRunState {
 
     TRunEnd Run()
     {
-        TTrainingRun Run(Network, FSample, Settings, PrevTestErr, StopLearning, Display);
+        TTrainingRun Run(Network, FSample, Settings, Display);
+        Display.Run = &Run;
         return Run.Run();
     }
 
@@ -136,7 +131,7 @@ struct TRunState {
     {
         TTrainingSettings Saved = Settings;
         Settings.Criteria = {};
-        Settings.Criteria.cbEpoch = true;
+        Settings.Criteria.EpochLimit.On = true;
         Run();
         Settings = Saved;
         Network.Epoch = 0;
@@ -169,8 +164,7 @@ double Above(double Value)
 
 void Limit(TTrainingSettings& S, std::int32_t Epochs)
 {
-    S.Criteria.cbEpoch = true;
-    S.Criteria.seEpoch = Epochs;
+    S.Criteria.EpochLimit = {true, static_cast<double>(Epochs)};
 }
 
 const TStopCase StopCases[] = {
@@ -178,61 +172,55 @@ const TStopCase StopCases[] = {
     {"LimitNRunsNPlusOne", false, 0.1, 4, [](auto& S, auto&, auto&) { Limit(S, 3); }, 0, TRunEnd::EpochLimit, 4},
     {"ValidationStopsOnTheFirstRise", true, -0.5, 4,
      [](auto& S, auto&, auto&) {
-         S.Criteria.cbValidate = true;
+         S.Criteria.TestErrorRise = true;
          Limit(S, 50);
      },
      0, TRunEnd::Validation, 2},
     {"ValidationLetsAFallingErrorGoOn", true, 0.5, 4,
      [](auto& S, auto&, auto&) {
-         S.Criteria.cbValidate = true;
+         S.Criteria.TestErrorRise = true;
          Limit(S, 5);
      },
      0, TRunEnd::EpochLimit, 6},
     {"ValidationIgnoresAnEmptyTestPart", true, -0.5, 6,
      [](auto& S, auto&, auto&) {
-         S.Criteria.cbValidate = true;
+         S.Criteria.TestErrorRise = true;
          Limit(S, 3);
      },
      0, TRunEnd::EpochLimit, 4},
     {"EqualMaxTeachErrDoesNotSatisfy", false, 0, 4,
      [](auto& S, auto& M, auto&) {
-         S.Criteria.cbMaxTeachErr = true;
-         S.FMaxTeachErr = M.MaxTeachErr;
+         S.Criteria.MaxTeachError = {true, M.MaxTeachErr};
          Limit(S, 2);
      },
      0, TRunEnd::EpochLimit, 3},
     {"MaxTeachErrAboveSatisfies", false, 0, 4,
      [](auto& S, auto& M, auto&) {
-         S.Criteria.cbMaxTeachErr = true;
-         S.FMaxTeachErr = Above(M.MaxTeachErr);
+         S.Criteria.MaxTeachError = {true, Above(M.MaxTeachErr)};
          Limit(S, 2);
      },
      0, TRunEnd::Success, 1},
     {"MidTeachErrAboveSatisfies", false, 0, 4,
      [](auto& S, auto& M, auto&) {
-         S.Criteria.cbMidTeachErr = true;
-         S.FMidTeachErr = Above(M.MeanTeachErr);
+         S.Criteria.MeanTeachError = {true, Above(M.MeanTeachErr)};
          Limit(S, 2);
      },
      0, TRunEnd::Success, 1},
     {"MaxTestErrAboveSatisfies", false, 0, 4,
      [](auto& S, auto& M, auto&) {
-         S.Criteria.cbMaxTestErr = true;
-         S.FMaxTestErr = Above(M.MaxTestErr);
+         S.Criteria.MaxTestError = {true, Above(M.MaxTestErr)};
          Limit(S, 2);
      },
      0, TRunEnd::Success, 1},
     {"EqualMidTestErrDoesNotSatisfy", false, 0, 4,
      [](auto& S, auto& M, auto&) {
-         S.Criteria.cbMidTestErr = true;
-         S.FMidTestErr = M.MeanTestErr;
+         S.Criteria.MeanTestError = {true, M.MeanTestErr};
          Limit(S, 2);
      },
      0, TRunEnd::EpochLimit, 3},
     {"MidTestErrAboveSatisfies", false, 0, 4,
      [](auto& S, auto& M, auto&) {
-         S.Criteria.cbMidTestErr = true;
-         S.FMidTestErr = Above(M.MeanTestErr);
+         S.Criteria.MeanTestError = {true, Above(M.MeanTestErr)};
          Limit(S, 2);
      },
      0, TRunEnd::Success, 1},
@@ -243,8 +231,7 @@ const TStopCase StopCases[] = {
          std::vector<double> Sorted = E;
          std::sort(Sorted.begin(), Sorted.end());
          S.FIdentErr = Sorted[2];
-         S.Criteria.cbTeachIdent = true;
-         S.Criteria.seTeachIdent = 50;
+         S.Criteria.TeachRecognised = {true, 50};
          Limit(S, 2);
      },
      0, TRunEnd::Success, 1},
@@ -253,17 +240,14 @@ const TStopCase StopCases[] = {
          std::vector<double> Sorted = E;
          std::sort(Sorted.begin(), Sorted.end());
          S.FIdentErr = Sorted[2];
-         S.Criteria.cbTeachIdent = true;
-         S.Criteria.seTeachIdent = 51;
+         S.Criteria.TeachRecognised = {true, 51};
          Limit(S, 2);
      },
      0, TRunEnd::EpochLimit, 3},
     {"AllCheckedCriteriaMustHold", false, 0, 4,
      [](auto& S, auto& M, auto&) {
-         S.Criteria.cbMaxTeachErr = true;
-         S.FMaxTeachErr = Above(M.MaxTeachErr);
-         S.Criteria.cbMidTestErr = true;
-         S.FMidTestErr = M.MeanTestErr;
+         S.Criteria.MaxTeachError = {true, Above(M.MaxTeachErr)};
+         S.Criteria.MeanTestError = {true, M.MeanTestErr};
          Limit(S, 2);
      },
      0, TRunEnd::EpochLimit, 3},
@@ -272,15 +256,13 @@ const TStopCase StopCases[] = {
      1},
     {"EmptyTestPartFailsTheTestShare", false, 0.1, 6,
      [](auto& S, auto&, auto&) {
-         S.Criteria.cbTestIdent = true;
-         S.Criteria.seTestIdent = 0;
+         S.Criteria.TestRecognised = {true, 0};
      },
      0, TRunEnd::Stopped, 1, MsgInvalidFloatOp},
     {"UnmetCriterionSparesTheEmptyTestShare", false, 0, 6,
      [](auto& S, auto& M, auto&) {
-         S.Criteria.cbMaxTeachErr = true;
-         S.FMaxTeachErr = M.MaxTeachErr;
-         S.Criteria.cbTestIdent = true;
+         S.Criteria.MaxTeachError = {true, M.MaxTeachErr};
+         S.Criteria.TestRecognised.On = true;
          Limit(S, 2);
      },
      0, TRunEnd::EpochLimit, 3},
@@ -317,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StopRules, testing::ValuesIn(StopCases),
 TEST(TrainingRun, ValidationNeverStopsTheFirstEpochOfARun)
 {
     TRunState State(SameSample(), -0.5, 4);
-    State.Settings.Criteria.cbValidate = true;
+    State.Settings.Criteria.TestErrorRise = true;
     EXPECT_EQ(State.Run(), TRunEnd::Validation);
     EXPECT_EQ(State.Run(), TRunEnd::Validation);
     EXPECT_EQ(State.Network.Epoch, 4);
@@ -449,10 +431,8 @@ TEST(TrainingRun, LoadsRecordsByRoleAndNeuronIndex)
     TTrainingSettings Settings;
     Settings.FInputCount = 2;
     Settings.FOutputCount = 1;
-    double PrevTestErr = 0;
-    bool StopLearning = false;
     TTrainingDisplay Display;
-    TTrainingRun Run(Network, S, Settings, PrevTestErr, StopLearning, Display);
+    TTrainingRun Run(Network, S, Settings, Display);
     Run.LoadNextRecord();
     EXPECT_EQ(Run.Inputs(), (std::vector<double>{-0.5, 0.0}));
     EXPECT_EQ(Run.Targets(), (std::vector<double>{0.25}));
@@ -500,21 +480,15 @@ TEST(TrainingRun, LearnsASmallSampleUntilTheCriteriaHold)
     Settings.FTeachCount = 28;
     Settings.FTestCount = 8;
     Settings.FIdentErr = 0.001;
-    Settings.FMidTestErr = 0.0005;
-    Settings.FMidTeachErr = 0.0005;
-    Settings.Criteria.cbMidTestErr = true;
-    Settings.Criteria.cbMidTeachErr = true;
-    Settings.Criteria.cbTestIdent = true;
-    Settings.Criteria.seTestIdent = 75;
-    Settings.Criteria.cbEpoch = true;
-    Settings.Criteria.seEpoch = 5000;
-    double PrevTestErr = 0;
-    bool StopLearning = false;
-    TRecorder Display(StopLearning);
-    TTrainingRun Run(Network, S, Settings, PrevTestErr, StopLearning, Display);
+    Settings.Criteria.MeanTestError = {true, 0.0005};
+    Settings.Criteria.MeanTeachError = {true, 0.0005};
+    Settings.Criteria.TestRecognised = {true, 75};
+    Settings.Criteria.EpochLimit = {true, 5000};
+    TRecorder Display;
+    TTrainingRun Run(Network, S, Settings, Display);
+    Display.Run = &Run;
 
-    const TRunEnd End = Run.Run();
-    EXPECT_EQ(RunEndMessage(End), "Обучение завершено успешно");
+    EXPECT_EQ(Run.Run(), TRunEnd::Success);
     EXPECT_LT(Network.Epoch, 5000);
     EXPECT_EQ(Display.Last.Epoch, Network.Epoch);
     EXPECT_LT(Display.Last.MeanTestErr, 0.0005);

@@ -11,7 +11,7 @@
 // and the page left as applied.
 inline void FillSample(TWizardModel& Model, const std::vector<std::string>& Names, std::int32_t RecordCount = 2)
 {
-    Model.SetLearnSampleFileName("sum.txt");
+    Model.LearnSample.SetLearnSampleFileName("sum.txt");
     Model.FSample = TSample();
     for (std::size_t i = 0; i < Names.size(); ++i) {
         TFieldInfo field;

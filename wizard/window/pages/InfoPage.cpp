@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 4: the configuration report.
 #include "Pages.h"
+#include "WizardModel.h"
 #include "WizardPage.h"
-#include "fmWizard.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -14,7 +14,7 @@ class TInfoPage : public TWizardPage {
     Q_DECLARE_TR_FUNCTIONS(TInfoPage)
 
 public:
-    explicit TInfoPage(TfrmWizard& Form) : TWizardPage(Form, "tsInfo", 65)
+    TInfoPage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(Model, Runner, "tsInfo", 65)
     {
         mReport = Named(new QPlainTextEdit(this), "mReport", 65, tr("Иныормация о конфигурации нейросистемы"));
         mReport->setReadOnly(true);
@@ -23,17 +23,18 @@ public:
         mReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         mReport->setBackgroundRole(QPalette::Window);
         mReport->viewport()->setBackgroundRole(QPalette::Window);
-        mReport->setGeometry(0, 0, TfrmWizard::PageWidth, TfrmWizard::PageHeight);
+        mReport->setGeometry(0, 0, Width, Height);
     }
 
     // The report is built afresh every time the page is shown, and the view
     // then shows its top, even when the text is the same as before.
     void Activated() override { mReport->clear(); }
 
-    void ShowModel() override
+private:
+    void ShowPage() override
     {
         QStringList lines;
-        for (const std::string& line : FModel.mReport)
+        for (const std::string& line : FModel.Info.mReport)
             lines.append(QString::fromStdString(line));
         const QString text = lines.join(u'\n');
         if (mReport->toPlainText() == text)
@@ -43,13 +44,12 @@ public:
         mReport->moveCursor(QTextCursor::Start);
     }
 
-private:
     QPlainTextEdit* mReport;
 };
 
 } // namespace
 
-TWizardPage* CreateInfoPage(TfrmWizard& Form)
+TWizardPage* CreateInfoPage(TWizardModel& Model, TPageRunner& Runner)
 {
-    return new TInfoPage(Form);
+    return new TInfoPage(Model, Runner);
 }

@@ -3,23 +3,17 @@
 #include "Application.h"
 #include "GraphPanel.h"
 #include "Histo.h"
-#include "LearnModel.h"
 #include "Pages.h"
-#include "TrainingRun.h"
+#include "WizardModel.h"
 #include "WizardPage.h"
-#include "fmWizard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
-
-#include <exception>
-#include <new>
 
 namespace {
 
@@ -35,26 +29,28 @@ constexpr qint64 PumpIntervalMs = 15;
 // are so slow that a few of them already pass the interval.
 constexpr int RecordsPerClockRead = 8;
 
-class TLearnPage : public TWizardPage, private TTrainingDisplay {
+// The page shows the run that its model goes through: the button's caption
+// and Tag, the icon timer held still, and the drawing of every epoch.
+class TLearnPage : public TWizardPage, private TLearnView {
     Q_DECLARE_TR_FUNCTIONS(TLearnPage)
 
 public:
-    explicit TLearnPage(TfrmWizard& Form);
+    TLearnPage(TWizardModel& Model, TPageRunner& Runner);
 
     void Activated() override { tsLearnShow(); }
-    void ShowModel() override {}
 
 private:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void tsLearnShow();
-    void btnLearnClick();
-    void StartRun();
     void SetLearnButton(const QString& Caption, const QString& Hint);
     void SetCell(int Col, int Row, const QString& Text);
     void EnableTimer1(bool Enabled);
     void PumpWhenDue();
 
-    // TTrainingDisplay
+    // TLearnView
+    void RunStarted(std::int32_t TeachCount, std::int32_t TestCount) override;
+    void StopRequested() override { btnLearn->setText(tr("Ждите...")); }
+    void RunEnded() override;
+    void ShowMessage(const std::string& Text) override { ShowPlainMessage(Text); }
     void EpochStarted() override { hErrors->Clear(); }
     void TeachRecord(std::int32_t Index, double X, double Y, double E) override;
     void TestRecord(std::int32_t Index, double X, double Y, double E) override;
@@ -71,11 +67,11 @@ private:
     int FRecordsToClockRead = RecordsPerClockRead;
 };
 
-TLearnPage::TLearnPage(TfrmWizard& Form) : TWizardPage(Form, "tsLearn", Help)
+TLearnPage::TLearnPage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(Model, Runner, "tsLearn", Help)
 {
     constexpr int histoHeight = 195;
     constexpr int panelHeight = 97;
-    const int width = TfrmWizard::PageWidth - 8;
+    const int width = Width - 8;
 
     hErrors = Named(new THisto(this), "hErrors", Help,
                     tr("Распределение ошибки. Зеленые столбцы - обучение, красные - тестирование"));
@@ -132,20 +128,7 @@ TLearnPage::TLearnPage(TfrmWizard& Form) : TWizardPage(Form, "tsLearn", Help)
     btnLearn = Named(new QPushButton(tr("Пуск обучения"), Panel2), "btnLearn", Help, tr("Начало обучение системы"));
     btnLearn->setGeometry(248, 72, 121, 25);
     btnLearn->setProperty("Tag", 0);
-    connect(btnLearn, &QPushButton::clicked, this, [this] { btnLearnClick(); });
-    FForm.installEventFilter(this);
-}
-
-bool TLearnPage::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // The window was closed while a run went on in its click handler: the
-    // run ends after its epoch, as on a stop request, so that the program
-    // can end instead of training on without a window. Minimising hides the
-    // window spontaneously, and the run goes on.
-    if (Watched == &FForm && Event->type() == QEvent::Hide && !Event->spontaneous() &&
-        btnLearn->property("Tag").toInt() == 1)
-        FModel.FStopLearning = true;
-    return false;
+    connect(btnLearn, &QPushButton::clicked, this, [this] { Run([this] { FModel.Learn.btnLearnClick(*this); }); });
 }
 
 void TLearnPage::tsLearnShow()
@@ -171,65 +154,27 @@ void TLearnPage::SetLearnButton(const QString& Caption, const QString& Hint)
 void TLearnPage::EnableTimer1(bool Enabled)
 {
     // The window icon's animation pauses while a run holds the thread.
-    if (auto* Timer1 = FForm.findChild<QTimer*>(QStringLiteral("Timer1")))
+    if (auto* Timer1 = window()->findChild<QTimer*>(QStringLiteral("Timer1")))
         Enabled ? Timer1->start() : Timer1->stop();
 }
 
-void TLearnPage::btnLearnClick()
-{
-    if (btnLearn->property("Tag").toInt() == 0) {
-        StartRun();
-        return;
-    }
-    // Inside the running click: the epoch in progress runs to its end.
-    FModel.FStopLearning = true;
-    btnLearn->setText(tr("Ждите..."));
-}
-
-void TLearnPage::StartRun()
+void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
 {
     EnableTimer1(false);
-    FModel.FPageChanged = true;
-    FModel.btnNext.Enabled = false;
-    FModel.btnPrev.Enabled = false;
-    FModel.btnQuit.Enabled = false;
-    FForm.ShowModel();
+    FRunner.ShowModel();
     btnLearn->setProperty("Tag", 1);
     SetLearnButton(tr("Остановка обучения"), tr("Остановка обучения системы"));
-    gpTeach->SetPountsCount(FModel.FTeachCount);
-    gpTest->SetPountsCount(FModel.FTestCount);
+    gpTeach->SetPountsCount(TeachCount);
+    gpTest->SetPountsCount(TestCount);
     hErrors->repaint();
+    FPumpClock.start();
+}
 
-    std::string message;
-    try {
-        TTrainingRun Run(FModel.FNetwork, FModel.FSample, LearnSettings(FModel), FModel.FPrevTestErr,
-                         FModel.FStopLearning, *this);
-        FPumpClock.start();
-        const std::string end = RunEndMessage(Run.Run());
-        if (!end.empty())
-            ShowPlainMessage(end);
-    } catch (const std::bad_alloc&) {
-        message = "Out of memory";
-    } catch (const std::exception& Error) {
-        message = Error.what();
-    }
-
-    if (message.empty()) {
-        SetLearnButton(tr("Пуск обучения"), tr("Начало обучение системы"));
-        btnLearn->setProperty("Tag", 0);
-        FModel.btnNext.Enabled = true;
-        FModel.btnPrev.Enabled = true;
-        FModel.btnQuit.Enabled = true;
-        FForm.ShowModel();
-        EnableTimer1(true);
-        return;
-    }
+void TLearnPage::RunEnded()
+{
     SetLearnButton(tr("Пуск обучения"), tr("Начало обучение системы"));
-    EnableTimer1(true);
     btnLearn->setProperty("Tag", 0);
-    ShowPlainMessage(message);
-    FModel.btnQuit.Enabled = true;
-    FForm.Run([this] { FModel.RefreshPage(); });
+    EnableTimer1(true);
 }
 
 void TLearnPage::PumpWhenDue()
@@ -265,9 +210,6 @@ void TLearnPage::ShowEpoch(const TEpochStats& Stats)
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 3; ++row)
             SetCell(col, row, QString::fromStdString(StatCell(Stats, col, row)));
-    FModel.sbStatus = EpochStatusText(Stats);
-    if (FModel.Listener)
-        FModel.Listener->ShowStatus(FModel.sbStatus);
     gpTeach->repaint();
     gpTest->repaint();
     hErrors->repaint();
@@ -275,7 +217,7 @@ void TLearnPage::ShowEpoch(const TEpochStats& Stats)
 
 } // namespace
 
-TWizardPage* CreateLearnPage(TfrmWizard& Form)
+TWizardPage* CreateLearnPage(TWizardModel& Model, TPageRunner& Runner)
 {
-    return new TLearnPage(Form);
+    return new TLearnPage(Model, Runner);
 }

@@ -2,10 +2,10 @@
 // Page 0: the training sample file.
 #include "Modal.h"
 #include "Pages.h"
+#include "WizardModel.h"
 #include "WizardPage.h"
-#include "fmWizard.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,8 +18,9 @@ class TLearnSamplePage : public TWizardPage {
     Q_DECLARE_TR_FUNCTIONS(TLearnSamplePage)
 
 public:
-    explicit TLearnSamplePage(TfrmWizard& Form) : TWizardPage(Form, "tsLearnSample", 61)
+    TLearnSamplePage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(Model, Runner, "tsLearnSample", 61)
     {
+        TLearnSampleModel& page = FModel.LearnSample;
         Memo1 = Named(new QPlainTextEdit(this), "Memo1");
         Memo1->setReadOnly(true);
         Memo1->setFrameStyle(QFrame::NoFrame);
@@ -35,43 +36,49 @@ public:
                                "необходимо подавать на ее вход данные, для которых заранее опреде-\n"
                                "лены выходные значения. Эти данные находятся в  текстовом  файле \n"
                                "специального вида"));
-        Memo1->setGeometry(0, 8, TfrmWizard::PageWidth, 112);
+        Memo1->setGeometry(0, 8, Width, 112);
 
         GroupBox2 = Named(new QGroupBox(tr(" Файл с обучающей выборкой "), this), "GroupBox2");
-        GroupBox2->setGeometry(4, 136, TfrmWizard::PageWidth - 8, 56);
+        GroupBox2->setGeometry(4, 136, Width - 8, 56);
         edtLearnSampleFileName =
             Named(new QLineEdit(GroupBox2), "edtLearnSampleFileName", 61, tr("Укажите имя файла с обучающей выборкой"));
         edtLearnSampleFileName->setGeometry(8, 22, 290, 22);
+        Bind(edtLearnSampleFileName, page.edtLearnSampleFileName,
+             [&page](const std::string& Text) { page.SetLearnSampleFileName(Text); });
         btnBrowseLearnSampleFile = Named(new QPushButton(tr("Обзор"), GroupBox2), "btnBrowseLearnSampleFile", 61,
                                          tr("Выбор доступных файлов"));
         btnBrowseLearnSampleFile->setGeometry(306, 20, 75, 25);
-
-        connect(edtLearnSampleFileName, &QLineEdit::textEdited, this, [this] { edtLearnSampleFileNameChange(); });
         connect(btnBrowseLearnSampleFile, &QPushButton::clicked, this, [this] { btnBrowseLearnSampleFileClick(); });
+
+        connect(qApp, &QApplication::focusChanged, this, &TLearnSamplePage::FocusChanged);
     }
 
-    void ShowModel() override
+    ~TLearnSamplePage() override
     {
-        const QString text = QString::fromStdString(FModel.edtLearnSampleFileName.Text);
-        if (edtLearnSampleFileName->text() != text)
-            edtLearnSampleFileName->setText(text);
-    }
-
-    void edtLearnSampleFileNameChange()
-    {
-        FForm.Run([this] { FModel.SetLearnSampleFileName(edtLearnSampleFileName->text().toStdString()); });
-    }
-
-    void btnBrowseLearnSampleFileClick()
-    {
-        const QString name = TModal::Current().OpenFileName(
-            &FForm, tr("Текстовые файлы (*.txt);;Файлы Korvalis (*.krv);;Файлы БД (*.dbf *.db)"));
-        if (name.isEmpty())
-            return;
-        FForm.Run([&] { FModel.LearnSampleFileChosen(QDir::toNativeSeparators(name).toStdString()); });
+        // What the focus does while the controls are destroyed is no user action.
+        disconnect(qApp, nullptr, this, nullptr);
     }
 
 private:
+    void btnBrowseLearnSampleFileClick()
+    {
+        const QString name = TModal::Current().OpenFileName(
+            window(), tr("Текстовые файлы (*.txt);;Файлы Korvalis (*.krv);;Файлы БД (*.dbf *.db)"));
+        if (name.isEmpty())
+            return;
+        Run([&] { FModel.LearnSample.LearnSampleFileChosen(QDir::toNativeSeparators(name).toStdString()); });
+    }
+
+    void FocusChanged(QWidget* Old, QWidget* Now)
+    {
+        // Only a move of the focus inside this window enters the page; coming
+        // back from a dialog or another program does not.
+        if (!Old || !Now || Old->window() != window() || Now->window() != window())
+            return;
+        if (isAncestorOf(Now) && !isAncestorOf(Old))
+            Run([this] { FModel.LearnSample.tsLearnSampleEnter(); });
+    }
+
     QPlainTextEdit* Memo1;
     QGroupBox* GroupBox2;
     QLineEdit* edtLearnSampleFileName;
@@ -80,7 +87,7 @@ private:
 
 } // namespace
 
-TWizardPage* CreateLearnSamplePage(TfrmWizard& Form)
+TWizardPage* CreateLearnSamplePage(TWizardModel& Model, TPageRunner& Runner)
 {
-    return new TLearnSamplePage(Form);
+    return new TLearnSamplePage(Model, Runner);
 }

@@ -2,13 +2,12 @@
 // Page 2: the hidden layers and the steepness of the logistic function.
 #include "Pages.h"
 #include "SpinEdit.h"
+#include "WizardModel.h"
 #include "WizardPage.h"
-#include "fmWizard.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGraphicsLayout>
 #include <QHeaderView>
@@ -18,7 +17,6 @@
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTimer>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -47,26 +45,27 @@ class TNetConfigPage : public TWizardPage {
     Q_DECLARE_TR_FUNCTIONS(TNetConfigPage)
 
 public:
-    explicit TNetConfigPage(TfrmWizard& Form) : TWizardPage(Form, "tsNetConfig", 63)
+    TNetConfigPage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(Model, Runner, "tsNetConfig", 63)
     {
+        TNetConfigModel& page = FModel.NetConfig;
         Label6 = Named(new QLabel(tr("число нейронов во входном слое"), this), "Label6", 63);
         Label6->setGeometry(4, 6, 200, 16);
-        stEntryLayer = MakeStatic("stEntryLayer", 4);
+        Bind(MakeStatic("stEntryLayer", 4), page.stEntryLayer);
         Label7 = Named(new QLabel(tr("число нейронов в выходном слое"), this), "Label7", 63);
         Label7->setGeometry(4, 30, 200, 16);
-        stOutputLayer = MakeStatic("stOutputLayer", 28);
+        Bind(MakeStatic("stOutputLayer", 28), page.stOutputLayer);
         Label8 = Named(new QLabel(tr("число скрытых слоев нейросети"), this), "Label8", 63);
         Label8->setGeometry(4, 54, 200, 16);
-        seHideLayerCount = Named(new TSpinEdit(FModel.seHideLayerCount, this), "seHideLayerCount", 63,
+        seHideLayerCount = Named(new TSpinEdit(page.seHideLayerCount, this), "seHideLayerCount", 63,
                                  tr("Количество сркытых слоев НС"));
         seHideLayerCount->setGeometry(206, 51, 48, 22);
         // Two digits: the grid follows every keystroke, before the field
         // brings the count back into its range.
         seHideLayerCount->SetMaxLength(2);
-        connect(seHideLayerCount, &TSpinEdit::Edited, this,
-                [this](const QString& Text) { FForm.Run([&] { FModel.EditHideLayerCount(Text.toStdString()); }); });
-        connect(seHideLayerCount, &TSpinEdit::Exited, this,
-                [this] { FForm.Run([this] { FModel.seHideLayerCountExit(); }); });
+        Bind(
+            seHideLayerCount, page.seHideLayerCount,
+            [&page](const std::string& Text) { page.EditHideLayerCount(Text); },
+            [&page] { page.seHideLayerCountExit(); });
 
         sgHideLayerConfig = Named(new QTableWidget(4, 2, this), "sgHideLayerConfig", 63,
                                   tr("Число нейронов в скрытых слоях нейросети"));
@@ -85,27 +84,26 @@ public:
         sgHideLayerConfig->setItemDelegate(
             new TEditStartDelegate([this] { sgHideLayerConfigGetEditMask(); }, sgHideLayerConfig));
         connect(sgHideLayerConfig, &QTableWidget::cellPressed, this, [this] { sgHideLayerConfigClick(); });
-        connect(sgHideLayerConfig, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
+        connect(sgHideLayerConfig, &QTableWidget::itemChanged, this, [&page](QTableWidgetItem* Item) {
             const int row = Item->row();
-            if (Item->column() == 1 && row >= 1 && row <= static_cast<int>(FModel.sgHideLayerConfig.size()))
-                FModel.sgHideLayerConfig[row - 1] = Item->text().toStdString();
+            if (Item->column() == 1 && row >= 1 && row <= static_cast<int>(page.sgHideLayerConfig.size()))
+                page.sgHideLayerConfig[row - 1] = Item->text().toStdString();
         });
 
         Bevel1 = Named(new QFrame(this), "Bevel1");
         Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-        Bevel1->setGeometry(4, 83, TfrmWizard::PageWidth - 8, 2);
+        Bevel1->setGeometry(4, 83, Width - 8, 2);
 
         Label10 = Named(new QLabel(tr("Параметр сигмоиды"), this), "Label10", 63);
         Label10->setGeometry(4, 92, 150, 16);
         edtAlpha = Named(new QLineEdit(this), "edtAlpha", 63, tr("Крутизна передаточной функции нейронов"));
         edtAlpha->setGeometry(206, 89, 64, 22);
-        edtAlpha->installEventFilter(this);
-        connect(edtAlpha, &QLineEdit::textEdited, this,
-                [this](const QString& Text) { FModel.edtAlpha.Text = Text.toStdString(); });
+        Bind(edtAlpha, page.edtAlpha);
+        OnLeave(edtAlpha, [&page] { page.edtAlphaExit(); });
         connect(edtAlpha, &QLineEdit::returnPressed, this, [this] { edtAlphaKeyDown(); });
 
         tbAlpha = Named(new QSlider(Qt::Horizontal, this), "tbAlpha", 63, tr("Крутизна передаточной функции нейронов"));
-        tbAlpha->setGeometry(4, 111, TfrmWizard::PageWidth - 8, 24);
+        tbAlpha->setGeometry(4, 111, Width - 8, 24);
         tbAlpha->setRange(1, 400);
         tbAlpha->setSingleStep(1);
         tbAlpha->setPageStep(10);
@@ -136,23 +134,21 @@ public:
         Series1->attachAxis(axisY);
         Chart1 = Named(new QChartView(chart, this), "Chart1", 63);
         Chart1->setRenderHint(QPainter::Antialiasing);
-        Chart1->setGeometry(0, 134, TfrmWizard::PageWidth, TfrmWizard::PageHeight - 134);
+        Chart1->setGeometry(0, 134, Width, Height - 134);
     }
 
-    void ShowModel() override
+private:
+    void ShowPage() override
     {
-        stEntryLayer->setText(QString::fromStdString(FModel.stEntryLayer));
-        stOutputLayer->setText(QString::fromStdString(FModel.stOutputLayer));
-        seHideLayerCount->ShowValue();
-
+        const TNetConfigModel& page = FModel.NetConfig;
         const QSignalBlocker blocker(sgHideLayerConfig);
-        const int rows = static_cast<int>(FModel.sgHideLayerConfig.size()) + 1;
+        const int rows = static_cast<int>(page.sgHideLayerConfig.size()) + 1;
         sgHideLayerConfig->setRowCount(rows);
         SetFixedCell(0, 0, tr("#слоя"));
         SetFixedCell(0, 1, tr("число нейронов"));
         for (int row = 1; row < rows; ++row) {
             SetFixedCell(row, 0, QString::number(row));
-            const QString text = QString::fromStdString(FModel.sgHideLayerConfig[row - 1]);
+            const QString text = QString::fromStdString(page.sgHideLayerConfig[row - 1]);
             QTableWidgetItem* item = sgHideLayerConfig->item(row, 1);
             if (!item)
                 sgHideLayerConfig->setItem(row, 1, item = new QTableWidgetItem);
@@ -160,15 +156,12 @@ public:
                 item->setText(text);
         }
 
-        const QString alpha = QString::fromStdString(FModel.edtAlpha.Text);
-        if (edtAlpha->text() != alpha)
-            edtAlpha->setText(alpha);
         {
             const QSignalBlocker sliderBlocker(tbAlpha);
-            tbAlpha->setValue(FModel.tbAlpha);
+            tbAlpha->setValue(page.tbAlpha);
         }
         QList<QPointF> points;
-        for (const TCurvePoint& point : FModel.Series1)
+        for (const TCurvePoint& point : page.Series1)
             points.append(QPointF(point.X, point.Y));
         if (points != Series1->points())
             Series1->replace(points);
@@ -176,47 +169,30 @@ public:
 
     void sgHideLayerConfigClick()
     {
-        FForm.Run([this] { FModel.sgHideLayerConfigClick(); });
+        Run([this] { FModel.NetConfig.sgHideLayerConfigClick(); });
     }
 
     void sgHideLayerConfigGetEditMask()
     {
-        FForm.Run([this] { FModel.sgHideLayerConfigGetEditMask(); });
+        Run([this] { FModel.NetConfig.sgHideLayerConfigGetEditMask(); });
     }
 
     void tbAlphaChange(int Position)
     {
-        FForm.Run([&] { FModel.SetAlphaPosition(Position); });
-    }
-
-    void edtAlphaExit()
-    {
-        FForm.Run([this] { FModel.edtAlphaExit(); });
+        Run([&] { FModel.NetConfig.SetAlphaPosition(Position); });
     }
 
     void edtAlphaKeyDown()
     {
         bool done = false;
-        FForm.Run([&] {
-            FModel.edtAlphaExit();
+        Run([&] {
+            FModel.NetConfig.edtAlphaExit();
             done = true;
         });
         if (done)
             edtAlpha->selectAll();
     }
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Watched == edtAlpha && Event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                edtAlphaExit();
-        }
-        return TWizardPage::eventFilter(Watched, Event);
-    }
-
-private:
     QLabel* MakeStatic(const char* Name, int Y)
     {
         auto* label = Named(new QLabel(this), Name, 63);
@@ -253,9 +229,7 @@ private:
     }
 
     QLabel* Label6;
-    QLabel* stEntryLayer;
     QLabel* Label7;
-    QLabel* stOutputLayer;
     QLabel* Label8;
     TSpinEdit* seHideLayerCount;
     QTableWidget* sgHideLayerConfig;
@@ -269,7 +243,7 @@ private:
 
 } // namespace
 
-TWizardPage* CreateNetConfigPage(TfrmWizard& Form)
+TWizardPage* CreateNetConfigPage(TWizardModel& Model, TPageRunner& Runner)
 {
-    return new TNetConfigPage(Form);
+    return new TNetConfigPage(Model, Runner);
 }

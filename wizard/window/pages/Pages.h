@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class TfrmWizard;
+class TPageRunner;
+class TWizardModel;
 class TWizardPage;
 
-// The seven pages of the wizard window, one file each.
-TWizardPage* CreateLearnSamplePage(TfrmWizard& Form); // tsLearnSample
-TWizardPage* CreateEntryConfigPage(TfrmWizard& Form); // tsEntryConfig
-TWizardPage* CreateNetConfigPage(TfrmWizard& Form);   // tsNetConfig
-TWizardPage* CreateLearnConfigPage(TfrmWizard& Form); // tsLearnConfig
-TWizardPage* CreateInfoPage(TfrmWizard& Form);        // tsInfo
-TWizardPage* CreateLearnPage(TfrmWizard& Form);       // tsLearn
-TWizardPage* CreatePredictPage(TfrmWizard& Form);     // tsPredict
+// The seven pages of the wizard window, one file each, named as the page's
+// model is.
+TWizardPage* CreateLearnSamplePage(TWizardModel& Model, TPageRunner& Runner); // tsLearnSample
+TWizardPage* CreateEntryConfigPage(TWizardModel& Model, TPageRunner& Runner); // tsEntryConfig
+TWizardPage* CreateNetConfigPage(TWizardModel& Model, TPageRunner& Runner);   // tsNetConfig
+TWizardPage* CreateLearnConfigPage(TWizardModel& Model, TPageRunner& Runner); // tsLearnConfig
+TWizardPage* CreateInfoPage(TWizardModel& Model, TPageRunner& Runner);        // tsInfo
+TWizardPage* CreateLearnPage(TWizardModel& Model, TPageRunner& Runner);       // tsLearn
+TWizardPage* CreatePredictPage(TWizardModel& Model, TPageRunner& Runner);     // tsPredict

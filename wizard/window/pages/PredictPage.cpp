@@ -2,7 +2,6 @@
 // Page 6: using the network on typed input values.
 #include "Pages.h"
 #include "WizardPage.h"
-#include "fmWizard.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -31,18 +30,18 @@ class TPredictPage : public TWizardPage {
     Q_DECLARE_TR_FUNCTIONS(TPredictPage)
 
 public:
-    explicit TPredictPage(TfrmWizard& Form) : TWizardPage(Form, "tsPredict", Help)
+    TPredictPage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(Model, Runner, "tsPredict", Help)
     {
         Label9 = Named(
             new QLabel(tr("         Набор входных параметров                        Рассчитанные значения"), this),
             "Label9");
-        Label9->setGeometry(0, 2, TfrmWizard::PageWidth, 16);
+        Label9->setGeometry(0, 2, Width, 16);
 
         sgInp = MakeGrid(this, "sgInp", tr("Значения входов нейросети, при которых надо провести рассчет"), 113);
         sgInp->setGeometry(0, 20, 201, 279);
 
         Panel3 = Named(new QFrame(this), "Panel3");
-        Panel3->setGeometry(205, 20, TfrmWizard::PageWidth - 205, TfrmWizard::PageHeight - 20);
+        Panel3->setGeometry(205, 20, Width - 205, Height - 20);
         sgOut = MakeGrid(Panel3, "sgOut", tr("Результат нейросетевого рассчета"), 101);
         sgOut->setGeometry(0, 0, 193, 233);
 
@@ -52,8 +51,6 @@ public:
         btnStore = Named(new QPushButton(tr("Сохранить"), Panel3), "btnStore", Help);
         btnStore->setGeometry(64, 272, 75, 25);
     }
-
-    void ShowModel() override {}
 
 private:
     QLabel* Label9;
@@ -66,7 +63,7 @@ private:
 
 } // namespace
 
-TWizardPage* CreatePredictPage(TfrmWizard& Form)
+TWizardPage* CreatePredictPage(TWizardModel& Model, TPageRunner& Runner)
 {
-    return new TPredictPage(Form);
+    return new TPredictPage(Model, Runner);
 }

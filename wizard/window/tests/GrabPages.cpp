@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     TfrmWizard form;
     TWizardModel& model = form.Model();
     // A small sample of three fields, the last one the target.
-    model.SetLearnSampleFileName("/home/user/samples/sum.txt");
+    model.LearnSample.SetLearnSampleFileName("/home/user/samples/sum.txt");
     const char* names[] = {"s1", "s2", "sum"};
     for (int i = 0; i < 3; ++i) {
         TFieldInfo field;

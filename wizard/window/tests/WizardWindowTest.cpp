@@ -216,7 +216,7 @@ public:
     {
         const QString context = QString::fromUtf8(Context);
         const QString source = QString::fromUtf8(Source);
-        if (context == "TWizardModel" && source == "Не определены целевые поля")
+        if (context == "TEntryConfigModel" && source == "Не определены целевые поля")
             return QStringLiteral("No target field");
         if (context == "Report" && source == "Конфигурация нейросистемы")
             return QStringLiteral("Configuration");
@@ -267,7 +267,7 @@ TEST_F(WizardWindow, TypingTheFileNameMarksThePageAndBrowseFillsIt)
 {
     auto* edit = Find<QLineEdit>("edtLearnSampleFileName");
     QTest::keyClicks(edit, "a.txt");
-    EXPECT_EQ(Model().edtLearnSampleFileName.Text, "a.txt");
+    EXPECT_EQ(Model().LearnSample.edtLearnSampleFileName.Text, "a.txt");
     EXPECT_TRUE(Model().FPageChanged);
 
     Model().FPageChanged = false;
@@ -490,7 +490,7 @@ TEST_F(NetworkPage, LayerCountGrowsTheGridAndNextNeedsEveryCount)
     auto* grid = Find<QTableWidget>("sgHideLayerConfig");
     count->findChild<QLineEdit*>()->selectAll();
     QTest::keyClicks(count, "x3");
-    EXPECT_EQ(Model().seHideLayerCount.Text, "3");
+    EXPECT_EQ(Model().NetConfig.seHideLayerCount.Text, "3");
     EXPECT_EQ(grid->rowCount(), 4);
     EXPECT_EQ(grid->item(3, 0)->text(), "3");
     EXPECT_EQ(grid->item(3, 1)->text(), "");
@@ -509,7 +509,7 @@ TEST_F(NetworkPage, LayerCountGrowsTheGridAndNextNeedsEveryCount)
 TEST_F(NetworkPage, AShowHandlerThatFailsLeavesTheRefreshUndone)
 {
     Prev();
-    Model().edtAlpha.Text = "9";
+    Model().NetConfig.edtAlpha.Text = "9";
     Next();
     EXPECT_EQ(Messages(), QStringList{"Параметр должен быть в диапазоне 0.01..4."});
     EXPECT_EQ(Page(), tsNetConfig);
@@ -584,9 +584,9 @@ TEST_F(SettingsPage, SpinFieldAcceptsOnlyNumberCharactersAndClampsWhenLeft)
     auto* share = Find<QAbstractSpinBox>("seUseForTeach");
     share->findChild<QLineEdit*>()->selectAll();
     QTest::keyClicks(share, "1a5b0");
-    EXPECT_EQ(Model().seUseForTeach.Text, "150");
+    EXPECT_EQ(Model().LearnConfig.seUseForTeach.Text, "150");
     Leave(share);
-    EXPECT_EQ(Model().seUseForTeach.Text, "100");
+    EXPECT_EQ(Model().LearnConfig.seUseForTeach.Text, "100");
     EXPECT_EQ(share->text(), "100");
 }
 
@@ -597,11 +597,11 @@ TEST_F(SettingsPage, ArrowsStepFromTheValueWithinTheRange)
     QTest::keyClicks(share, "99");
     QTest::keyClick(share, Qt::Key_Up);
     QTest::keyClick(share, Qt::Key_Up);
-    EXPECT_EQ(Model().seUseForTeach.Text, "100");
+    EXPECT_EQ(Model().LearnConfig.seUseForTeach.Text, "100");
     share->findChild<QLineEdit*>()->selectAll();
     QTest::keyClicks(share, "-");
     QTest::keyClick(share, Qt::Key_Down); // no integer: the minimum, and below it nothing
-    EXPECT_EQ(Model().seUseForTeach.Text, "1");
+    EXPECT_EQ(Model().LearnConfig.seUseForTeach.Text, "1");
 }
 
 } // namespace
