@@ -5,7 +5,7 @@
 # computes for the same project.
 #
 # cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -DLIBDIR=...
-#       -DGENERATOR=... -DMAKE_SUM_PROJECT=... -P ConsumerTest.cmake
+#       -DGENERATOR=... -DMAKE_SUM_PROJECT=... [-DFLAGS=...] -P ConsumerTest.cmake
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -33,7 +33,8 @@ run(${MAKE_SUM_PROJECT} ${WORK_DIR}/sum.krv)
 set(expected "${out}")
 
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/embed/tests/consumer -B ${WORK_DIR}/build -G ${GENERATOR}
-    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix -DEXAMPLE_SOURCE=${WORK_DIR}/example.cpp)
+    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_FLAGS=${FLAGS} -DCMAKE_EXE_LINKER_FLAGS=${FLAGS}
+    -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix -DEXAMPLE_SOURCE=${WORK_DIR}/example.cpp)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/example ${WORK_DIR}/sum.krv)
 if(NOT out STREQUAL expected)
@@ -43,7 +44,7 @@ endif()
 run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${WORK_DIR}/prefix/${LIBDIR}/pkgconfig
     pkg-config --cflags --libs KorvalisNet)
 separate_arguments(flags UNIX_COMMAND "${out}")
-run(${CXX} -std=c++20 ${WORK_DIR}/example.cpp ${flags} -o ${WORK_DIR}/example-pc)
+run(${CXX} -std=c++20 ${FLAGS} ${WORK_DIR}/example.cpp ${flags} -o ${WORK_DIR}/example-pc)
 run(${WORK_DIR}/example-pc ${WORK_DIR}/sum.krv)
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "the example built through pkg-config printed\n${out}instead of\n${expected}")
