@@ -81,6 +81,12 @@ void TKorvalisNetwork::LoadFromFile(const std::string& FileName)
     const std::int32_t count = ini.ReadInteger(Phase2, "AvailableFieldsCount", 0);
     FInputDefs.clear();
     FOutputDefs.clear();
+    // A failed load leaves the network without layers, and AddInput and
+    // AddOutput below resize the outer layers of the shape at hand: such a
+    // network gets its two outer layers back first, so that a good project
+    // loads into it as into a new object instead of failing at its first field.
+    if (CountLayers() == 0)
+        SetCountLayers(2);
     for (std::int32_t n = 0; n < count; ++n) {
         std::int32_t fieldType;
         const TNetworkInputDef def = ReadDef(ini, n, fieldType);

@@ -49,7 +49,8 @@ public:
 
     // Replaces the definitions and the network by the project file's. A file
     // without a trained network (or no file at all) fails with a range error
-    // and leaves the definitions read and the network without layers.
+    // and leaves the definitions read and the network without layers; a later
+    // load starts over as in a new object.
     virtual void LoadFromFile(const std::string& FileName);
     // Writes the definitions (inputs first, then outputs, numbered anew) and
     // the network into the project file; every other key stays as it was.

@@ -277,8 +277,18 @@ TEST_F(KorvalisNetwork, AProjectWithoutATrainedNetworkLeavesNoLayers)
     ASSERT_EQ(net.InputDefs().size(), 1u); // the definitions stay loaded
     EXPECT_EQ(net.GetOutputByName("res"), 0);
     ExpectError([&] { net.Compute(); }, "Сеть не сконфигурирована");
-    // The next project meets a network without layers at its first field.
-    ExpectError([&] { net.LoadFromFile(Write("sum.krv", SumProject)); }, "Номер слоя вне диапазона");
+    // A good project still loads into the network the failed load left behind.
+    net.LoadFromFile(Write("sum.krv", SumProject));
+    TKorvalisNetwork loadedFresh;
+    loadedFresh.LoadFromFile(FFolder.File("sum.krv"));
+    EXPECT_EQ(net.CountLayers(), loadedFresh.CountLayers());
+    for (const char* name : {"s1", "s2"}) {
+        net.SetInputByName(name, 3);
+        loadedFresh.SetInputByName(name, 3);
+    }
+    net.Compute();
+    loadedFresh.Compute();
+    EXPECT_EQ(net.GetOutputByName("res"), loadedFresh.GetOutputByName("res"));
 
     TKorvalisNetwork fresh;
     ExpectError([&] { fresh.LoadFromFile(FFolder.File("missing.krv")); }, MsgRangeError);
