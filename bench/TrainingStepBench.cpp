@@ -8,7 +8,12 @@
 // learning rate and momentum agree (FANN keeps them as float, so ours are
 // taken from the float values). Before timing, both engines train a few
 // examples from the same weights and must agree to 1e-12.
+//
+// Our step runs on the compute path the processor gets by default and, where
+// that is not the baseline path, on the baseline path as well
+// ("Korvalis-baseline"), which other processors get.
 
+#include "ComputePath.h"
 #include "Conversions.h"
 #include "FannReference.h"
 #include "Random.h"
@@ -146,29 +151,51 @@ double Disagreement(const TShape& shape, const TNeuralNetwork& net, struct fann*
     return worst;
 }
 
+// The paths to measure: the default one, and the baseline where it differs.
+std::vector<TComputePath> Paths()
+{
+    std::vector<TComputePath> paths{ActiveComputePath()};
+    if (paths.front() != TComputePath::Baseline)
+        paths.push_back(TComputePath::Baseline);
+    return paths;
+}
+
+std::string OurName(TComputePath Path, const TShape& Shape)
+{
+    const bool baseline = Path == TComputePath::Baseline && ActiveComputePath() != TComputePath::Baseline;
+    return std::string(baseline ? "TrainingStep/Korvalis-baseline/" : "TrainingStep/Korvalis/") + Shape.Name;
+}
+
 bool EnginesAgree()
 {
+    const TComputePath active = ActiveComputePath();
     bool agree = true;
-    for (const TShape& shape : Shapes) {
-        SetRandSeed(1);
-        TExamples examples = MakeExamples(shape);
-        TNeuralNetwork net = MakeNetwork(shape);
-        struct fann* ann = MakeFann(shape, net);
-        for (int k = 0; k < 5; ++k) {
-            Step(net, examples.Inputs[k], examples.Targets[k]);
-            FannStep(ann, examples.Inputs[k], examples.Targets[k]);
+    for (const TComputePath path : Paths()) {
+        SelectComputePath(path);
+        for (const TShape& shape : Shapes) {
+            SetRandSeed(1);
+            TExamples examples = MakeExamples(shape);
+            TNeuralNetwork net = MakeNetwork(shape);
+            struct fann* ann = MakeFann(shape, net);
+            for (int k = 0; k < 5; ++k) {
+                Step(net, examples.Inputs[k], examples.Targets[k]);
+                FannStep(ann, examples.Inputs[k], examples.Targets[k]);
+            }
+            const double difference = Disagreement(shape, net, ann);
+            std::printf("%-12s %-16s weights after 5 steps agree with FANN to %s\n", shape.Name, ComputePathName(path),
+                        FloatToStrGeneral(difference, 2).c_str());
+            agree = agree && difference <= 1e-12;
+            fann_destroy(ann);
         }
-        const double difference = Disagreement(shape, net, ann);
-        std::printf("%-12s weights after 5 steps agree with FANN to %s\n", shape.Name,
-                    FloatToStrGeneral(difference, 2).c_str());
-        agree = agree && difference <= 1e-12;
-        fann_destroy(ann);
     }
+    SelectComputePath(active);
     return agree;
 }
 
-void BenchOurs(benchmark::State& state, const TShape& shape)
+void BenchOurs(benchmark::State& state, TComputePath path, const TShape& shape)
 {
+    const TComputePath active = ActiveComputePath();
+    SelectComputePath(path);
     SetRandSeed(2);
     TExamples examples = MakeExamples(shape);
     TNeuralNetwork net = MakeNetwork(shape);
@@ -178,6 +205,7 @@ void BenchOurs(benchmark::State& state, const TShape& shape)
         k = (k + 1) % ExampleCount;
     }
     benchmark::DoNotOptimize(net.GetOutput(0));
+    SelectComputePath(active);
 }
 
 void BenchFann(benchmark::State& state, const TShape& shape)
@@ -206,7 +234,8 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const TShape& shape : Shapes) {
-        benchmark::RegisterBenchmark((std::string("TrainingStep/Korvalis/") + shape.Name).c_str(), BenchOurs, shape);
+        for (const TComputePath path : Paths())
+            benchmark::RegisterBenchmark(OurName(path, shape).c_str(), BenchOurs, path, shape);
         benchmark::RegisterBenchmark((std::string("TrainingStep/FANN/") + shape.Name).c_str(), BenchFann, shape);
     }
     TRatioReporter reporter;
@@ -214,8 +243,9 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\n%-24s %14s %14s %8s\n", "shape", "Korvalis ns", "FANN ns", "ratio");
-    for (const TShape& shape : Shapes)
-        reporter.PrintRatio(shape.Name, std::string("TrainingStep/Korvalis/") + shape.Name,
-                            std::string("TrainingStep/FANN/") + shape.Name);
+    for (const TComputePath path : Paths())
+        for (const TShape& shape : Shapes)
+            reporter.PrintRatio(std::string(shape.Name) + " " + ComputePathName(path), OurName(path, shape),
+                                std::string("TrainingStep/FANN/") + shape.Name);
     return 0;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "NetworkLayer.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,8 +15,9 @@ double SigmoidDerivative(double Y, double Alpha);
 // The largest shape a network accepts. Sizes come from project files and
 // typed fields, so a hand-edited "2000000000" must fail with a message instead
 // of exhausting memory: a network holds at most MaxNetworkValues neuron
-// outputs, weights and thresholds together (at most about 800 MB, since each
-// weight and threshold keeps its last change for the momentum term) and at
+// outputs, weights and thresholds together, counted as stored, each layer
+// padded to a multiple of four neurons (at most about 800 MB, since each
+// weight and threshold keeps its last change for the momentum term), and at
 // most MaxCountLayers layers.
 inline constexpr std::int64_t MaxNetworkValues = 50'000'000;
 inline constexpr std::int32_t MaxCountLayers = 100'000;
@@ -26,9 +29,11 @@ void CheckNetworkShape(std::span<const std::int32_t> LayerSizes);
 // A layered perceptron of logistic neurons, each layer fully connected to the
 // next, trained example by example by backpropagation with momentum.
 //
-// Layer 0 holds the inputs. Weight block l connects layer l to layer l + 1
-// and is one flat array with a row per neuron of layer l, so that both the
-// forward pass and the training step walk memory linearly.
+// Layer 0 holds the inputs. Each layer keeps its values in one aligned block
+// (NetworkLayer.h): its outputs and, above the input layer, its thresholds and
+// the weights into it, a row per neuron of the layer below, so that both the
+// forward pass and the training step walk memory linearly. The arithmetic is
+// that of the compute path the processor allows (ComputePath.h).
 class TNeuralNetwork {
 public:
     TNeuralNetwork();
@@ -45,9 +50,20 @@ public:
     void SetLayerSize(std::int32_t Layer, std::int32_t Size);
     std::int32_t GetLayerSize(std::int32_t Layer) const;
 
-    void SetInput(std::int32_t Index, double Value);
+    // Inline: the record loops call them once per input and output.
+    void SetInput(std::int32_t Index, double Value)
+    {
+        if (FCountLayers == 0 || Index < 0 || Index >= FLayers[0].Size)
+            RaiseBadInput();
+        FLayers[0].Outputs()[Index] = Value;
+    }
     void Propagate();
-    double GetOutput(std::int32_t Index) const;
+    double GetOutput(std::int32_t Index) const
+    {
+        if (FCountLayers == 0 || Index < 0 || Index >= FLayers[FCountLayers - 1].Size)
+            RaiseBadOutput();
+        return FLayers[FCountLayers - 1].Outputs()[Index];
+    }
 
     // One training step on the example last propagated. Target holds at least
     // one value per output neuron (a range error otherwise). The outputs keep
@@ -65,19 +81,15 @@ public:
     std::int32_t Epoch = 0; // completed training epochs; counted by the training run
 
 private:
+    // The error of a failed SetInput or GetOutput.
+    [[noreturn]] void RaiseBadInput() const;
+    [[noreturn]] void RaiseBadOutput() const;
     std::int64_t ValuesOfLayer(std::int32_t Layer, std::int32_t Size) const;
-    void RebuildWeights(std::int32_t Block);
-    void RebuildThresholds(std::int32_t Block);
+    void RebuildWeights(TNetworkLayer& Layer, std::int32_t Rows);
 
-    // Block l is FLayerSizes[l] x FLayerSizes[l + 1], row = from-neuron.
-    std::vector<std::vector<double>> FWeights;
-    std::vector<std::vector<double>> FWeightChanges;
-    std::vector<std::vector<double>> FThresholds;
-    std::vector<std::vector<double>> FThresholdChanges;
-    std::vector<double> FErrors;
-    std::vector<double> FDeltas;
-    std::vector<std::int32_t> FLayerSizes;
-    std::vector<std::vector<double>> FOutputs;
+    std::vector<TNetworkLayer> FLayers; // CountLayers entries
+    TAlignedDoubles FErrors;            // work buffers of the training step,
+    TAlignedDoubles FDeltas;            // each as long as the largest layer, padded
     double FTeachSpeed = 0.95;
     std::int32_t FCountLayers = 0;
     std::int32_t FMaxLayerSize = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "neural.h"
 #include "Errors.h"
+#include "NetworkFixtures.h"
 #include "Random.h"
 
 #include <gtest/gtest.h>
@@ -11,40 +12,6 @@
 #include <vector>
 
 namespace {
-
-TNeuralNetwork MakeNetwork(const std::vector<int>& sizes)
-{
-    TNeuralNetwork net;
-    net.SetCountLayers(static_cast<int>(sizes.size()));
-    for (int l = 0; l < static_cast<int>(sizes.size()); ++l)
-        net.SetLayerSize(l, sizes[l]);
-    return net;
-}
-
-// Weights spread around 0 so that no neuron saturates.
-void SetSpreadWeights(TNeuralNetwork& net)
-{
-    for (int l = 0; l + 1 < net.CountLayers(); ++l)
-        for (int j = 0; j < net.GetLayerSize(l + 1); ++j) {
-            for (int i = 0; i < net.GetLayerSize(l); ++i)
-                net.SetW(l, i, j, RandomReal() - 0.5);
-            net.SetWT(l, j, RandomReal() - 0.5);
-        }
-}
-
-std::vector<double> Outputs(const TNeuralNetwork& net)
-{
-    std::vector<double> result;
-    for (int j = 0; j < net.GetLayerSize(net.CountLayers() - 1); ++j)
-        result.push_back(net.GetOutput(j));
-    return result;
-}
-
-void SetInputs(TNeuralNetwork& net, const std::vector<double>& inputs)
-{
-    for (int i = 0; i < static_cast<int>(inputs.size()); ++i)
-        net.SetInput(i, inputs[i]);
-}
 
 std::string ErrorOf(const std::function<void()>& operation)
 {
@@ -239,46 +206,6 @@ TEST(NeuralNetwork, Errors)
     EXPECT_EQ(ErrorOf([&] { net.SetInput(0, 1); }), "Сеть не сконфигурирована");
 }
 
-// The step, written the plain way: one neuron and one weight at a time.
-void ReferenceStep(TNeuralNetwork& net, const std::vector<double>& inputs, const std::vector<double>& target,
-                   std::vector<std::vector<double>>& dw, std::vector<std::vector<double>>& dt)
-{
-    const int L = net.CountLayers();
-    std::vector<std::vector<double>> y(L);
-    y[0] = inputs;
-    for (int l = 0; l + 1 < L; ++l)
-        for (int j = 0; j < net.GetLayerSize(l + 1); ++j) {
-            double s = 0;
-            for (int i = 0; i < net.GetLayerSize(l); ++i)
-                s += y[l][i] * net.GetW(l, i, j);
-            y[l + 1].push_back(Sigmoid(s + net.GetWT(l, j), net.Alpha));
-        }
-    std::vector<double> e(y[L - 1].size());
-    for (std::size_t i = 0; i < e.size(); ++i)
-        e[i] = y[L - 1][i] - target[i];
-    for (int l = L - 2; l >= 0; --l) {
-        const int n = net.GetLayerSize(l), m = net.GetLayerSize(l + 1);
-        std::vector<double> d(m), below(n);
-        for (int j = 0; j < m; ++j)
-            d[j] = SigmoidDerivative(y[l + 1][j], net.Alpha) * e[j];
-        for (int i = 0; i < n; ++i) {
-            double s = 0;
-            for (int j = 0; j < m; ++j) {
-                s += d[j] * net.GetW(l, i, j);
-                double& change = dw[l][i * m + j];
-                change = (-net.TeachSpeed() * d[j]) * y[l][i] + net.Miu * change;
-                net.SetW(l, i, j, net.GetW(l, i, j) + change);
-                if (i == 0) {
-                    dt[l][j] = -net.TeachSpeed() * d[j] + net.Miu * dt[l][j];
-                    net.SetWT(l, j, net.GetWT(l, j) + dt[l][j]);
-                }
-            }
-            below[i] = s;
-        }
-        e = below;
-    }
-}
-
 // Sizing one layer checks only what changes next to it; the verdict must be
 // that of the whole shape, also when a layer in the middle is sized again.
 TEST(NeuralNetwork, SizeLimitIsThatOfTheWholeShape)
@@ -308,39 +235,6 @@ TEST(NeuralNetwork, SizeLimitIsThatOfTheWholeShape)
             sizes[layer] = size;
         EXPECT_EQ(net.GetLayerSize(layer), sizes[layer]);
     }
-}
-
-TEST(NeuralNetwork, StepsMatchThePlainAlgorithm)
-{
-    SetRandSeed(5);
-    TNeuralNetwork fast = MakeNetwork({13, 29, 7, 3});
-    SetSpreadWeights(fast);
-    fast.SetTeachSpeed(0.3);
-    fast.Miu = 0.7;
-    fast.Alpha = 1.7;
-    TNeuralNetwork plain = fast;
-    std::vector<std::vector<double>> dw, dt;
-    for (int l = 0; l < 3; ++l) {
-        dw.emplace_back(fast.GetLayerSize(l) * fast.GetLayerSize(l + 1), 0.0);
-        dt.emplace_back(fast.GetLayerSize(l + 1), 0.0);
-    }
-    for (int step = 0; step < 20; ++step) {
-        std::vector<double> inputs(13), target(3);
-        for (double& x : inputs)
-            x = RandomReal() * 2 - 1;
-        for (double& t : target)
-            t = RandomReal();
-        SetInputs(fast, inputs);
-        fast.Propagate();
-        fast.BackPropagate(target);
-        ReferenceStep(plain, inputs, target, dw, dt);
-    }
-    for (int l = 0; l < 3; ++l)
-        for (int j = 0; j < fast.GetLayerSize(l + 1); ++j) {
-            for (int i = 0; i < fast.GetLayerSize(l); ++i)
-                EXPECT_NEAR(fast.GetW(l, i, j), plain.GetW(l, i, j), 1e-12 * std::abs(plain.GetW(l, i, j)));
-            EXPECT_NEAR(fast.GetWT(l, j), plain.GetWT(l, j), 1e-12 * std::abs(plain.GetWT(l, j)));
-        }
 }
 
 TEST(NeuralNetwork, StepIsGradientDescentOnHalfSquaredError)

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// The inner loops for every processor. Written so that the compiler packs
+// them into two-double vector instructions at -O2 without being told the
+// processor: loops unrolled by four. They go as far as each layer's size and
+// leave the padding of the rows alone (it stays 0).
+#include "ComputeKernels.h"
+#include "neural.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// y[j] += a * x[j]. Unrolled by four so that the compiler packs the body into
+// vector instructions even at -O2, where it does not vectorise loops of
+// unknown length; each element is still one multiply and one add, so the
+// result is the same as the plain loop's.
+void AddScaled(double* __restrict y, double a, const double* __restrict x, std::int32_t n)
+{
+    std::int32_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        y[j] += a * x[j];
+        y[j + 1] += a * x[j + 1];
+        y[j + 2] += a * x[j + 2];
+        y[j + 3] += a * x[j + 3];
+    }
+    for (; j < n; ++j)
+        y[j] += a * x[j];
+}
+
+// Four rows at once: y[j] += a0 * x0[j], then a1 * x1[j] and so on, in this
+// order, so the sums are exactly those of four AddScaled calls while y is
+// read and written once instead of four times.
+void AddScaled4(double* __restrict y, const double* a, const double* __restrict x, std::int32_t n, std::int32_t Stride)
+{
+    const double a0 = a[0], a1 = a[1], a2 = a[2], a3 = a[3];
+    const double* __restrict x0 = x;
+    const double* __restrict x1 = x + Stride;
+    const double* __restrict x2 = x + 2 * static_cast<std::size_t>(Stride);
+    const double* __restrict x3 = x + 3 * static_cast<std::size_t>(Stride);
+    std::int32_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        y[j] = (((y[j] + a0 * x0[j]) + a1 * x1[j]) + a2 * x2[j]) + a3 * x3[j];
+        y[j + 1] = (((y[j + 1] + a0 * x0[j + 1]) + a1 * x1[j + 1]) + a2 * x2[j + 1]) + a3 * x3[j + 1];
+        y[j + 2] = (((y[j + 2] + a0 * x0[j + 2]) + a1 * x1[j + 2]) + a2 * x2[j + 2]) + a3 * x3[j + 2];
+        y[j + 3] = (((y[j + 3] + a0 * x0[j + 3]) + a1 * x1[j + 3]) + a2 * x2[j + 3]) + a3 * x3[j + 3];
+    }
+    for (; j < n; ++j)
+        y[j] = (((y[j] + a0 * x0[j]) + a1 * x1[j]) + a2 * x2[j]) + a3 * x3[j];
+}
+
+void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
+{
+    for (std::size_t k = 1; k < Layers.size(); ++k) {
+        const TNetworkLayer& lower = Layers[k - 1];
+        TNetworkLayer& upper = Layers[k];
+        const std::int32_t n = lower.Size;
+        const std::int32_t m = upper.Size;
+        const std::int32_t stride = upper.Stride;
+        const double* x = lower.Outputs();
+        const double* w = upper.Weights();
+        const double* t = upper.Thresholds();
+        double* y = upper.Outputs();
+        // Row by row, so that each neuron's sum still adds its inputs in order.
+        for (std::int32_t j = 0; j < m; ++j)
+            y[j] = 0.0;
+        std::int32_t i = 0;
+        for (; i + 4 <= n; i += 4)
+            AddScaled4(y, x + i, w + static_cast<std::size_t>(i) * stride, m, stride);
+        for (; i < n; ++i)
+            AddScaled(y, x[i], w + static_cast<std::size_t>(i) * stride, m);
+        for (std::int32_t j = 0; j < m; ++j)
+            y[j] = Sigmoid(y[j] + t[j], Alpha);
+    }
+}
+
+// The inner loop of the training step for one from-neuron with output yi:
+// applies the change -Rate * d[j] * yi + Momentum * dw[j] to each weight and,
+// when SumErrors is set, returns the error the neuron receives, the sum of
+// d[j] * w[j] with the weights as they were (the input layer's errors are
+// never used, so the block above it skips the sum).
+//
+// The product is taken as d[j] * (-Rate * yi), one multiplication less per
+// weight, and four partial sums break the chain of dependent additions; both
+// change the results only by rounding. Reading each weight once into a local
+// lets the compiler pack the body into vector instructions.
+template <bool SumErrors>
+double BackRow(double* __restrict w, double* __restrict dw, const double* __restrict d, std::int32_t n, double yi,
+               double Rate, double Momentum)
+{
+    const double g = -Rate * yi;
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::int32_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const double d0 = d[j], d1 = d[j + 1], d2 = d[j + 2], d3 = d[j + 3];
+        const double w0 = w[j], w1 = w[j + 1], w2 = w[j + 2], w3 = w[j + 3];
+        if constexpr (SumErrors) {
+            s0 += d0 * w0;
+            s1 += d1 * w1;
+            s2 += d2 * w2;
+            s3 += d3 * w3;
+        }
+        const double c0 = d0 * g + Momentum * dw[j];
+        const double c1 = d1 * g + Momentum * dw[j + 1];
+        const double c2 = d2 * g + Momentum * dw[j + 2];
+        const double c3 = d3 * g + Momentum * dw[j + 3];
+        dw[j] = c0;
+        dw[j + 1] = c1;
+        dw[j + 2] = c2;
+        dw[j + 3] = c3;
+        w[j] = w0 + c0;
+        w[j + 1] = w1 + c1;
+        w[j + 2] = w2 + c2;
+        w[j + 3] = w3 + c3;
+    }
+    for (; j < n; ++j) {
+        const double w0 = w[j];
+        if constexpr (SumErrors)
+            s0 += d[j] * w0;
+        const double c = d[j] * g + Momentum * dw[j];
+        dw[j] = c;
+        w[j] = w0 + c;
+    }
+    return (s0 + s1) + (s2 + s3);
+}
+
+void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double* e, double* d,
+                   const TStepParameters& P)
+{
+    const TNetworkLayer& output = Layers.back();
+    const double* y = output.Outputs();
+    for (std::int32_t i = 0; i < output.Size; ++i)
+        e[i] = y[i] - Target[i];
+
+    for (std::size_t k = Layers.size() - 1; k > 0; --k) {
+        TNetworkLayer& upper = Layers[k];
+        const TNetworkLayer& lower = Layers[k - 1];
+        const std::int32_t n = lower.Size;
+        const std::int32_t m = upper.Size;
+        const std::int32_t stride = upper.Stride;
+        const double* yUpper = upper.Outputs();
+        for (std::int32_t j = 0; j < m; ++j)
+            d[j] = SigmoidDerivative(yUpper[j], P.Alpha) * e[j];
+
+        // The thresholds change in the pass for the first from-neuron, so a
+        // block without from-neurons leaves them alone.
+        if (n > 0) {
+            double* t = upper.Thresholds();
+            double* dt = upper.ThresholdChanges();
+            for (std::int32_t j = 0; j < m; ++j) {
+                dt[j] = -P.Rate * d[j] + P.Momentum * dt[j];
+                t[j] += dt[j];
+            }
+        }
+
+        const double* yLower = lower.Outputs();
+        double* w = upper.Weights();
+        double* dw = upper.WeightChanges();
+        for (std::int32_t i = 0; i < n; ++i) {
+            const std::size_t row = static_cast<std::size_t>(i) * stride;
+            if (k > 1)
+                e[i] = BackRow<true>(w + row, dw + row, d, m, yLower[i], P.Rate, P.Momentum);
+            else
+                BackRow<false>(w + row, dw + row, d, m, yLower[i], P.Rate, P.Momentum);
+        }
+    }
+}
+
+} // namespace
+
+constinit const TComputeKernels BaselineKernels{Propagate, BackPropagate};

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "AlignedAllocator.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The values of one layer of a network in one aligned block: its outputs and,
+// for every layer above the input layer, its thresholds and the weights from
+// the layer below, each with its last change:
+//
+//   outputs | thresholds | threshold changes | weights | weight changes
+//
+// Each of the first three holds Stride values; the weights are Rows rows (one
+// per neuron of the layer below) of Stride values, so that the weights into
+// this layer from one neuron below lie together. Stride is the size rounded
+// up to a multiple of four, so that every row is a whole number of vectors of
+// four doubles; the padding holds 0 in every array and stays 0 through the
+// forward pass and the training step.
+struct TNetworkLayer {
+    std::int32_t Size = 0;
+    std::int32_t Stride = 0;
+    std::int32_t Rows = 0; // the size of the layer below; 0 for the input layer
+    TAlignedDoubles Values;
+
+    static std::int64_t StrideOf(std::int64_t Size) { return (Size + 3) & ~std::int64_t{3}; }
+
+    double* Outputs() { return Values.data(); }
+    const double* Outputs() const { return Values.data(); }
+    double* Thresholds() { return Values.data() + Stride; }
+    const double* Thresholds() const { return Values.data() + Stride; }
+    double* ThresholdChanges() { return Values.data() + 2 * static_cast<std::size_t>(Stride); }
+    double* Weights() { return Values.data() + 3 * static_cast<std::size_t>(Stride); }
+    const double* Weights() const { return Values.data() + 3 * static_cast<std::size_t>(Stride); }
+    double* WeightChanges() { return Weights() + static_cast<std::size_t>(Rows) * Stride; }
+};
