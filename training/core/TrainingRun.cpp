@@ -50,6 +50,13 @@ void TTrainingRun::LoadNextRecord()
     }
     RaiseFloatFaults();
     StepRecordIndex(FSample);
+    // The records come in random order, so each value is a cache miss of its
+    // own; fetching the next record's values now lets them arrive while this
+    // record trains.
+    const std::int32_t Next = FSample.FIndex[FSample.FIndexPos];
+    for (const TFieldInfo& Field : FSample.FFields)
+        if (Field.FieldType == ftInput || Field.FieldType == ftTarget)
+            __builtin_prefetch(Field.Values.data() + Next);
 }
 
 void TTrainingRun::SetNetworkInputs()
