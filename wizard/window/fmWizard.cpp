@@ -3,10 +3,10 @@
 
 #include "Application.h"
 #include "Pages.h"
+#include "ProgramFiles.h"
 #include "WizardPage.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHideEvent>
@@ -157,11 +157,6 @@ void TfrmWizard::hideEvent(QHideEvent* Event)
     QWidget::hideEvent(Event);
 }
 
-QString TfrmWizard::ProgramFolder()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
 void TfrmWizard::PageActivated()
 {
     pcHost->setCurrentIndex(FModel.FActivePage);
@@ -170,7 +165,7 @@ void TfrmWizard::PageActivated()
 
 void TfrmWizard::PageRefreshed()
 {
-    const QString picture = QDir(ProgramFolder()).filePath(QString::number(FModel.FState + 1) + QStringLiteral(".bmp"));
+    const QString picture = ProgramFile(QString::number(FModel.FState + 1) + QStringLiteral(".bmp"));
     QPixmap pixmap;
     // A missing picture is no error: the previous one stays.
     if (QFileInfo::exists(picture) && pixmap.load(picture))

@@ -40,9 +40,6 @@ public:
     void btnPrevClick();
     void btnQuitClick();
 
-    // The folder of the program file, where the page pictures are.
-    static QString ProgramFolder();
-
 protected:
     void hideEvent(QHideEvent* Event) override;
 
