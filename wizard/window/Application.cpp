@@ -70,7 +70,12 @@ void ShowException(std::exception_ptr Error)
     } catch (...) {
         message = QStringLiteral("Unknown error");
     }
-    TModal::Current().MessageBox(QApplication::activeWindow(), TApplication::Title(), ErrorBoxText(message),
+    ShowErrorBox(message);
+}
+
+void ShowErrorBox(const QString& Message)
+{
+    TModal::Current().MessageBox(QApplication::activeWindow(), TApplication::Title(), ErrorBoxText(Message),
                                  QMessageBox::Critical, QMessageBox::Ok);
 }
 

@@ -32,6 +32,8 @@ QString ErrorBoxText(const QString& Message);
 // The application's error box: the message with the error icon, captioned
 // with the application's title.
 void ShowException(std::exception_ptr Error);
+// The error box for a message of the window's own.
+void ShowErrorBox(const QString& Message);
 
 // The plain message box: the application's title, the text and one OK button,
 // no icon. A line feed followed by a carriage return breaks the line.

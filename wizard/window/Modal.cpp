@@ -2,8 +2,32 @@
 #include "Modal.h"
 
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace {
+
+// A window manager cuts a caption that does not fit between the icon and the
+// buttons of its title bar, and a message box that Qt sizes to its text alone
+// is often narrower than "Korvalis Emulator". The title bar's face is the
+// window manager's own, so the caption is measured in a generous one: bold,
+// at least 10 points, with room for an icon and three buttons.
+constexpr double CaptionPoints = 10;
+constexpr int TitleBarReserve = 140;
+
+void FitCaption(QMessageBox& Box)
+{
+    QFont face = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    face.setBold(true);
+    if (face.pointSizeF() < CaptionPoints)
+        face.setPointSizeF(CaptionPoints);
+    const int width = QFontMetrics(face).horizontalAdvance(Box.windowTitle()) + TitleBarReserve;
+    if (auto* grid = qobject_cast<QGridLayout*>(Box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
 
 // Qt's own file dialog rather than the desktop's: it speaks the program's
 // language instead of the user's, and shows each filter by its name alone.
@@ -27,6 +51,7 @@ public:
                                            QMessageBox::Icon Icon, QMessageBox::StandardButtons Buttons) override
     {
         QMessageBox box(Icon, Caption, Text, Buttons, Parent);
+        FitCaption(box);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 

@@ -5,22 +5,39 @@
 #include "Pages.h"
 #include "ProgramFiles.h"
 #include "WizardPage.h"
+#include "fmAbout.h"
+#include "fmHelp.h"
+#include "fmSplash.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
 constexpr int PanelHeight = 43;
 constexpr int StatusHeight = TfrmWizard::ClientHeight - TWizardPage::Height - PanelHeight;
+
+// The frames of a strip of square icons, side by side.
+QList<QPixmap> Frames(const QString& Strip)
+{
+    const QPixmap strip(ProgramFile(Strip));
+    QList<QPixmap> frames;
+    const int size = strip.height();
+    for (int x = 0; size > 0 && x + size <= strip.width(); x += size)
+        frames.append(strip.copy(x, 0, size, size));
+    return frames;
+}
 
 } // namespace
 
@@ -73,6 +90,14 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
     sbStatus->setSizeGripEnabled(false);
     sbStatus->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
 
+    LoadIcons();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TfrmWizard::Timer1Timer);
+    Timer1->start();
+
+    connect(btnAbout, &QPushButton::clicked, this, &TfrmWizard::btnAboutClick);
     connect(btnNext, &QPushButton::clicked, this, &TfrmWizard::btnNextClick);
     connect(btnPrev, &QPushButton::clicked, this, &TfrmWizard::btnPrevClick);
     connect(btnQuit, &QPushButton::clicked, this, &TfrmWizard::btnQuitClick);
@@ -82,6 +107,11 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
 
     if (const QScreen* where = screen())
         move(where->availableGeometry().center() - rect().center());
+    qApp->installEventFilter(this);
+
+    // The About box comes after the window and its network, and stays until
+    // the program ends.
+    frmAbout = new TfrmAbout(this);
 }
 
 TfrmWizard::~TfrmWizard()
@@ -155,6 +185,75 @@ void TfrmWizard::hideEvent(QHideEvent* Event)
     if (!Event->spontaneous())
         FModel.Learn.RequestStop();
     QWidget::hideEvent(Event);
+}
+
+void TfrmWizard::LoadIcons()
+{
+    // The 32-pixel frames serve task bars that show larger icons.
+    const QList<QPixmap> small = Frames(QStringLiteral("Icons.png"));
+    const QList<QPixmap> large = Frames(QStringLiteral("Icons32.png"));
+    for (qsizetype i = 0; i < small.size(); ++i) {
+        QIcon icon(small[i]);
+        if (i < large.size())
+            icon.addPixmap(large[i]);
+        ilIcons.append(icon);
+    }
+}
+
+void TfrmWizard::FormActivate()
+{
+    if (!ilIcons.isEmpty()) {
+        setWindowIcon(ilIcons.front());
+        QApplication::setWindowIcon(windowIcon());
+    }
+    {
+        TfrmSplash frmSplash(this);
+        frmSplash.ShowModal();
+    }
+    // Here the project named by the first command-line argument is to be
+    // loaded, as soon as the wizard can read project files; the window then
+    // comes up on the page saved in it.
+    show();
+}
+
+void TfrmWizard::btnAboutClick()
+{
+    frmAbout->exec();
+}
+
+void TfrmWizard::Timer1Timer()
+{
+    if (ilIcons.isEmpty())
+        return;
+    if (++FIconFrame >= ilIcons.size())
+        FIconFrame = 0;
+    setWindowIcon(ilIcons[FIconFrame]);
+    QApplication::setWindowIcon(windowIcon());
+}
+
+void TfrmWizard::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    // The size limits refuse a resize by the window manager or by code; a
+    // maximised or full-screen state, which a window manager may impose
+    // despite them, is turned back to the window's own size.
+    if (Event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+bool TfrmWizard::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The key reaches the window system's window first and is passed on to
+    // the control that has the focus; the control's is the one that counts.
+    const auto* control = qobject_cast<QWidget*>(Watched);
+    if (!control || Event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(Event)->key() != Qt::Key_F1)
+        return QWidget::eventFilter(Watched, Event);
+    if (const int topic = HelpContextOf(control); topic != 0) {
+        if (!frmHelp)
+            frmHelp = new TfrmHelp(this);
+        frmHelp->ShowTopic(topic);
+    }
+    return true;
 }
 
 void TfrmWizard::PageActivated()

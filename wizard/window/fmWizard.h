@@ -4,9 +4,12 @@
 #include "PageRunner.h"
 #include "WizardModel.h"
 
+#include <QIcon>
+#include <QList>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <exception>
 
 class QFrame;
@@ -14,7 +17,10 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QStatusBar;
+class QTimer;
 class TWizardPage;
+class TfrmAbout;
+class TfrmHelp;
 
 // The wizard's main window: the page picture, the seven pages, the buttons and
 // the status line. It owns the model and shows it; every user action becomes
@@ -36,15 +42,29 @@ public:
     void Run(const std::function<void()>& Handler) override;
     void ShowModel() override;
 
+    // The first activation at start-up: the window's icon, the splash, the
+    // project named on the command line, and the window comes up.
+    void FormActivate();
+
+    void btnAboutClick();
     void btnNextClick();
     void btnPrevClick();
     void btnQuitClick();
+    // The next frame of the window's turning icon.
+    void Timer1Timer();
+
+    std::int32_t IconFrame() const { return FIconFrame; }
 
 protected:
+    // F1 anywhere in the program: context help.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // Every change of the window's size is refused (FormCanResize).
+    void changeEvent(QEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
 
 private:
     void FormCreate();
+    void LoadIcons();
     void ShowError(std::exception_ptr Error);
 
     // TWizardListener
@@ -69,4 +89,10 @@ private:
     QPushButton* btnNext;
     QPushButton* btnQuit;
     QStatusBar* sbStatus;
+    // The frames of the window's icon and the timer that turns them.
+    QList<QIcon> ilIcons;
+    QTimer* Timer1;
+    std::int32_t FIconFrame = 0;
+    TfrmAbout* frmAbout;
+    TfrmHelp* frmHelp = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "fmWizard.h"
 
+#include <QTimer>
+
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -13,7 +15,9 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     application.LoadQtTranslation();
 
+    // The window stays hidden until its first activation has shown the
+    // splash; the activation runs once the message loop has started.
     TfrmWizard frmWizard;
-    frmWizard.show();
+    QTimer::singleShot(0, &frmWizard, &TfrmWizard::FormActivate);
     return application.exec();
 }

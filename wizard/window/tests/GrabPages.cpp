@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the wizard window on every page into PNG files, to look at the
-// layout without a display: grab_pages <folder>.
+// layout without a display: grab_pages <folder>. The splash, the About box
+// and a help topic come out beside them.
 #include "Application.h"
 #include "Modal.h"
+#include "fmAbout.h"
+#include "fmHelp.h"
+#include "fmSplash.h"
 #include "fmWizard.h"
 
 #include <QMessageBox>
@@ -53,6 +57,17 @@ int main(int argc, char** argv)
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     question.show();
     question.grab().save(folder + QStringLiteral("/question.png"));
+
+    TfrmSplash splash;
+    splash.show();
+    splash.grab().save(folder + QStringLiteral("/splash.png"));
+    auto* about = form.findChild<TfrmAbout*>();
+    about->show();
+    about->grab().save(folder + QStringLiteral("/about.png"));
+    about->hide();
+    TfrmHelp help;
+    help.ShowTopic(62);
+    help.grab().save(folder + QStringLiteral("/help.png"));
     for (const TPresetModal::TShownBox& box : modal.Boxes)
         qWarning("%s", qPrintable(box.Text));
     return 0;

@@ -114,13 +114,8 @@ TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
     Find<QCheckBox>("cbEpoch")->click();
     ToTrainingPage();
     // The window icon's timer, which the run holds still.
-    auto* timer = form->findChild<QTimer*>("Timer1");
-    if (!timer) {
-        timer = new QTimer(form.get());
-        timer->setObjectName("Timer1");
-        timer->setInterval(100);
-    }
-    timer->start();
+    auto* timer = Find<QTimer>("Timer1");
+    ASSERT_TRUE(timer->isActive());
     QString running, runningHint, stopping;
     bool nextEnabled = true;
     bool timerActive = true;

@@ -2,6 +2,7 @@
 // The window tests run the real application object, on the offscreen platform
 // unless the caller chose another one.
 #include "Application.h"
+#include "ShellProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,5 +15,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    if (argc == 3 && QByteArray(argv[1]) == StartUpProbeOption)
+        return ProbeStartUp(argv[2]);
     return RUN_ALL_TESTS();
 }
