@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorBox.h"
 
+#include "Errors.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
+
+#include <new>
 
 namespace {
 
@@ -34,6 +38,8 @@ void ShowException(QWidget* Parent, std::exception_ptr Error)
     QString message;
     try {
         std::rethrow_exception(Error);
+    } catch (const std::bad_alloc&) {
+        message = QString::fromUtf8(MsgOutOfMemory);
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,6 +148,21 @@ TEST_F(Demo, ReportsEachFailureAndGoesOn)
         Click("0.5", "0");
         EXPECT_EQ(FForm->Label1->text(), c.AfterAValidClick);
     }
+}
+
+// The demonstration program's error box: its text as it is (a file name may
+// look like markup) and the program's message when memory runs out.
+TEST(DemoErrorBox, ShowsPlainTextAndTheProgramsOutOfMemoryMessage)
+{
+    const auto box = MakeErrorBox(nullptr, QStringLiteral("<b>sum.krv</b><img src=\"sum.png\">"));
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), "<b>sum.krv</b><img src=\"sum.png\">");
+
+    std::vector<QString> boxes;
+    SetErrorBoxHandler([&](const QString&, const QString& Text) { boxes.push_back(Text); });
+    ShowException(nullptr, std::make_exception_ptr(std::bad_alloc()));
+    SetErrorBoxHandler(nullptr);
+    EXPECT_EQ(boxes, std::vector<QString>{"Out of memory."});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
+#include "Errors.h"
 #include "Modal.h"
 #include "Translation.h"
 
@@ -8,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <new>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -65,6 +68,8 @@ void ShowException(std::exception_ptr Error)
     QString message;
     try {
         std::rethrow_exception(Error);
+    } catch (const std::bad_alloc&) {
+        message = QString::fromUtf8(MsgOutOfMemory);
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {

@@ -51,6 +51,9 @@ public:
                                            QMessageBox::Icon Icon, QMessageBox::StandardButtons Buttons) override
     {
         QMessageBox box(Icon, Caption, Text, Buttons, Parent);
+        // A message may quote a file name or a cell of a sample: its text is
+        // shown as it is, never read as markup that could load a file.
+        box.setTextFormat(Qt::PlainText);
         FitCaption(box);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }

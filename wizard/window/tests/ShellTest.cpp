@@ -2,6 +2,7 @@
 // The frame around the wizard: start-up, splash, About box, context help, the
 // turning icon, the fixed size and the width of the message boxes.
 #include "Application.h"
+#include "Errors.h"
 #include "Modal.h"
 #include "ProgramFiles.h"
 #include "Random.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <new>
 
 using namespace std::chrono_literals;
 
@@ -404,6 +407,79 @@ TEST_F(Shell, MessageBoxesAreWideEnoughForTheirCaption)
     title.setPointSizeF(std::max(10.0, title.pointSizeF()));
     // Room for the caption and for a title bar's icon and buttons.
     EXPECT_GE(width, QFontMetrics(title).horizontalAdvance(QStringLiteral("Korvalis Emulator")) + 100);
+}
+
+TEST_F(Shell, MessageBoxesShowTheirTextAsItIs)
+{
+    // A file name or a sample cell may look like markup; shown as markup, it
+    // would lose its tags and an image tag would load the file it names.
+    const QString markup = QStringLiteral("<b>x.krv</b><img src=\"%1\">").arg(ProgramFile(QStringLiteral("About.png")));
+    struct TCase {
+        const char* What;
+        std::function<void()> Show;
+        QString Shown;
+    };
+    const TCase cases[] = {
+        {"error box", [&] { ShowException(std::make_exception_ptr(EKorvalisError(markup.toStdString()))); },
+         markup + u'.'},
+        {"plain message", [&] { ShowPlainMessage(markup.toStdString()); }, markup},
+        {"question",
+         [&] {
+             TModal::Current().MessageBox(form.get(), TApplication::Title(), markup, QMessageBox::Question,
+                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+         },
+         markup},
+    };
+    // The real boxes, not the test's preset answers.
+    TModal::Install(nullptr);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QLabel* label = nullptr;
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        int shownWidth = 0;
+        WithModal(c.Show, [&](QWidget* Box) {
+            label = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            text = label->text();
+            format = label->textFormat();
+            shownWidth = label->sizeHint().width();
+        });
+        EXPECT_EQ(text, c.Shown);
+        EXPECT_EQ(format, Qt::PlainText);
+        // Every character of the text takes its place on the screen.
+        EXPECT_GE(shownWidth, QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("<b>x.krv</b><img")));
+    }
+    TModal::Install(&modal);
+}
+
+TEST_F(Shell, RunningOutOfMemoryGivesTheProgramsMessage)
+{
+    struct TCase {
+        std::exception_ptr Error;
+        QString Shown;
+    };
+    const TCase cases[] = {
+        {std::make_exception_ptr(std::bad_alloc()), QStringLiteral("Out of memory.")},
+        {std::make_exception_ptr(std::bad_array_new_length()), QStringLiteral("Out of memory.")},
+        {std::make_exception_ptr(EKorvalisError("Не указано имя файла БД")),
+         QStringLiteral("Не указано имя файла БД.")},
+    };
+    for (const TCase& c : cases) {
+        modal.Boxes.clear();
+        ShowException(c.Error);
+        ASSERT_EQ(modal.Boxes.size(), 1u);
+        EXPECT_EQ(modal.Boxes[0].Text, c.Shown);
+        EXPECT_EQ(modal.Boxes[0].Caption, "Korvalis Emulator");
+        EXPECT_EQ(modal.Boxes[0].Icon, QMessageBox::Critical);
+    }
+    // An event handler that runs out of memory: the click ends with the box.
+    modal.Boxes.clear();
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, [] { throw std::bad_alloc(); });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(modal.Boxes.size(), 1u);
+    EXPECT_EQ(modal.Boxes[0].Text, "Out of memory.");
 }
 
 // Two starts of the program in processes of their own.
