@@ -35,9 +35,12 @@ if(missing)
   message(FATAL_ERROR "the installation in ${PREFIX} lacks: ${missing}")
 endif()
 
-# The launcher starts the wizard on the project a file manager hands it.
+# The launcher starts the wizard on the project a file manager hands it, and
+# a task bar knows the wizard's window (its class is the application's title)
+# as the launcher's.
 file(READ ${PREFIX}/share/applications/korvalis.desktop launcher)
-foreach(line "Exec=wizard %f" "Icon=korvalis" "MimeType=application/x-korvalis-project;")
+foreach(line "Exec=wizard %f" "Icon=korvalis" "MimeType=application/x-korvalis-project;"
+             "StartupWMClass=Korvalis Emulator")
   string(FIND "${launcher}" "\n${line}\n" at)
   if(at LESS 0)
     message(FATAL_ERROR "korvalis.desktop lacks the line ${line}")
