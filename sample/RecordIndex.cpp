@@ -116,11 +116,13 @@ bool RestoreRecordIndex(TSample& Sample,
                         const std::function<std::optional<std::int32_t>(std::int32_t Position)>& StoredEntry)
 {
     std::vector<std::int32_t> index(Sample.FRecordCount);
+    std::vector<bool> taken(Sample.FRecordCount);
     for (std::int32_t p = 0; p < Sample.FRecordCount; ++p) {
-        const std::optional<std::int32_t> stored = StoredEntry(p);
-        index[p] = stored.value_or(p);
-        if (index[p] < 0 || index[p] >= Sample.FRecordCount)
+        const std::int32_t record = StoredEntry(p).value_or(p);
+        if (record < 0 || record >= Sample.FRecordCount || taken[record])
             return false;
+        taken[record] = true;
+        index[p] = record;
     }
     Sample.FIndex = std::move(index);
     return true;

@@ -23,9 +23,10 @@ inline void StepRecordIndex(TSample& Sample)
 
 // Restores an index stored with a project. StoredEntry gives the record stored
 // for a position, or nothing when the entry is missing or unreadable; such a
-// position keeps its own number. When any stored record lies outside
-// 0 ... FRecordCount - 1 (the sample has lost records since) the stored index
-// cannot be used: FIndex keeps the one drawn when the sample was opened and
-// the result is false.
+// position keeps its own number. When the result is no permutation of
+// 0 ... FRecordCount - 1 (a stored record lies outside that range because the
+// sample has lost records since, or a record stands twice because the file was
+// edited) the stored index cannot be used: FIndex keeps the one drawn when the
+// sample was opened and the result is false.
 bool RestoreRecordIndex(TSample& Sample,
                         const std::function<std::optional<std::int32_t>(std::int32_t Position)>& StoredEntry);

@@ -73,9 +73,10 @@ TEST(RestoreRecordIndex, TakesStoredEntriesAndPositionsForTheMissingOnes)
     EXPECT_EQ(sample.FIndex, (std::vector<std::int32_t>{2, 1, 0, 3, 4}));
 }
 
-TEST(RestoreRecordIndex, KeepsTheDrawnIndexWhenAStoredRecordNoLongerExists)
+// -1 and 3 lie outside the sample of three records; 0 stands twice.
+TEST(RestoreRecordIndex, KeepsTheDrawnIndexWhenTheStoredOneIsNoPermutation)
 {
-    for (std::int32_t bad : {-1, 3}) {
+    for (std::int32_t bad : {-1, 3, 0}) {
         TSample sample;
         sample.FRecordCount = 3;
         sample.FIndex = {1, 2, 0};

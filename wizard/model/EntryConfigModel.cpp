@@ -194,8 +194,17 @@ void TEntryConfigModel::ApplyFieldRoles()
         RaiseError(Tr("TEntryConfigModel", "Не определены входные поля"));
     if (w.FOutputCount == 0)
         RaiseError(Tr("TEntryConfigModel", "Не определены целевые поля"));
-    if (!w.FPageChanged)
+    // A network of another shape is reset too, although nothing was edited:
+    // a project saved on this page brings its roles but no network.
+    const TNeuralNetworkINI& network = w.FNetwork;
+    const bool fits = network.CountLayers() >= 2 && network.GetLayerSize(0) == w.FInputCount &&
+        network.GetLayerSize(network.CountLayers() - 1) == w.FOutputCount;
+    if (!w.FPageChanged && fits)
         return;
+    // The edits are in the project now. The next page's show handler clears
+    // the change flag before the page refresh could record them.
+    if (w.FPageChanged)
+        w.FModified = true;
     w.NetConfig.stEntryLayer = IntToStr(w.FInputCount);
     w.NetConfig.stOutputLayer = IntToStr(w.FOutputCount);
     w.FNetwork.SetCountLayers(3);

@@ -4,12 +4,10 @@
 
 #include "WizardModel.h"
 
-#include "CaseFold.h"
 #include "Errors.h"
 #include "OpenSample.h"
+#include "ProjectFile.h"
 #include "Translation.h"
-
-#include <filesystem>
 
 void TLearnSampleModel::SetLearnSampleFileName(const std::string& Text)
 {
@@ -36,13 +34,6 @@ void TLearnSampleModel::tsLearnSampleEnter()
 
 namespace {
 
-// A project file, in any letter case of its extension, stands in for a sample:
-// it names the sample to open with its settings.
-bool IsProjectFileName(const std::string& FileName)
-{
-    return EqualFolded(std::filesystem::path(FileName).extension().string(), ".krv");
-}
-
 // Opening a long sample shows its steps in the status line, painted at once.
 class TStatusProgress : public TSampleProgress {
 public:
@@ -61,17 +52,25 @@ void TLearnSampleModel::OpenSample()
 {
     // The name is checked even when nothing changed, so that Next never
     // leaves page 0 without a sample named.
-    const std::string& name = edtLearnSampleFileName.Text;
+    const std::string name = edtLearnSampleFileName.Text;
     if (name.empty())
         RaiseError(Tr("TWizardModel", "Не указано имя файла БД"));
-    if (!FWizard.FPageChanged)
+    // The sample that is open matches the page unless the page was edited,
+    // or a project saved on this page has put the name of its sample here.
+    if (!FWizard.FPageChanged && name == FWizard.FSample.FLearnSampleFileName)
         return;
     FWizard.FSample.FIndexPos = 0;
     TStatusProgress progress(FWizard);
     progress.ShowStatus(Tr("TWizardModel", "Открывается таблица данных"));
     progress.ProcessMessages();
-    if (IsProjectFileName(name))
-        RaiseError(Tr("TWizardModel", "Проект ") + name + Tr("TWizardModel", " здесь не открывается"));
+    if (IsProjectFileName(name)) {
+        // The project reopens its own sample and makes its page the active
+        // one; a project saved on this page names the sample to open now.
+        LoadProject(FWizard, name);
+        if (FWizard.FActivePage == tsLearnSample)
+            OpenSample();
+        return;
+    }
     ::OpenSample(FWizard.FSample, name, progress);
     FWizard.EntryConfig.lbAvailableFields.ItemIndex = -1; // the list is refilled
 }

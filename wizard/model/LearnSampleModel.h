@@ -22,8 +22,9 @@ public:
     // cleared unless the file name differs from the sample that is open.
     void tsLearnSampleEnter();
     // Leaving the page with Next: opens the named sample when the page was
-    // edited. Fails with "Не указано имя файла БД" for an empty name, even
-    // when nothing was edited.
+    // edited or the name is not that of the sample open; a project file is
+    // loaded instead (its sample too). Fails with "Не указано имя файла БД"
+    // for an empty name, even when nothing was edited.
     void OpenSample();
 
 private:

@@ -52,6 +52,9 @@ void TWizardModel::ShowPage(std::int32_t Page)
     case tsInfo:
         Info.tsInfoShow();
         break;
+    case tsPredict:
+        Predict.tsPredictShow();
+        break;
     default:
         break;
     }

@@ -9,6 +9,7 @@
 #include "LearnSampleModel.h"
 #include "NetConfigModel.h"
 #include "NeuralINI.h"
+#include "PredictModel.h"
 #include "Sample.h"
 
 #include <cstdint>
@@ -94,6 +95,7 @@ public:
     TLearnConfigModel LearnConfig{*this};
     TInfoModel Info{*this};
     TLearnModel Learn{*this};
+    TPredictModel Predict{*this};
 
     // --- Page flow -----------------------------------------------------------
     // Applies the active page, then moves one page on.

@@ -41,10 +41,18 @@ TEST(FieldPage, ApplyFieldRolesChecksAfterNumberingAndReshapesOnlyAfterAnEdit)
     EXPECT_EQ(ErrorOf([&] { model.EntryConfig.ApplyFieldRoles(); }), "Не определены входные поля");
     EXPECT_EQ(model.FSample.FFields[1].NeuronIndex, 1);
 
+    // Nothing was edited: a network that fits the roles stays, one of
+    // another shape (a project of this page brings none) is reset.
     model.FSample.FFields[1].FieldType = ftInput;
-    model.EntryConfig.ApplyFieldRoles(); // nothing was edited: the default network stays
-    EXPECT_EQ(model.FNetwork.GetLayerSize(0), 10);
+    model.FNetwork.SetLayerSize(0, 1);
+    model.EntryConfig.ApplyFieldRoles();
+    EXPECT_EQ(model.FNetwork.GetLayerSize(0), 1);
     EXPECT_EQ(model.FNetwork.GetLayerSize(1), 5);
+    model.FNetwork.SetLayerSize(2, 3);
+    model.EntryConfig.ApplyFieldRoles();
+    EXPECT_EQ(model.FNetwork.GetLayerSize(1), 10);
+    EXPECT_EQ(model.FNetwork.GetLayerSize(2), 1);
+    EXPECT_FALSE(model.FModified);
 }
 
 TEST(FieldPage, NoFieldAtAllDisablesThePageAndNextSaysSo)

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Errors.h"
 #include "ModelTestSupport.h"
+#include "ProjectFile.h"
 #include "Random.h"
 #include "SampleFixture.h"
 #include "StopCriteria.h"
+#include "TempFolder.h"
 #include "WizardModel.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +44,9 @@ public:
     {
         if (Epochs == StopInEpoch && !Stopped) {
             Stopped = true;
-            if (CloseInstead)
+            if (Answer)
+                AnswerCloseQuestion(FModel, *Answer, ProjectName);
+            else if (CloseInstead)
                 FModel.Learn.RequestStop();
             else
                 FModel.Learn.btnLearnClick(*this);
@@ -54,6 +60,9 @@ public:
     int Epochs = 0;
     int StopInEpoch = 0;
     bool CloseInstead = false;
+    // The close question answered instead, with the file the save dialog gives.
+    std::optional<TCloseAnswer> Answer;
+    std::string ProjectName;
     bool ThrowBadAlloc = false;
 
 private:
@@ -134,6 +143,27 @@ TEST_F(LearnRun, ClosingTheWindowStopsAfterTheEpochAndNothingWithoutARun)
     EXPECT_EQ(model.FNetwork.Epoch, 3);
     EXPECT_EQ(view.Calls.back(), "ended");
     EXPECT_EQ(std::count(view.Calls.begin(), view.Calls.end(), "stop requested"), 0);
+}
+
+// Closing the window during a run asks the close question; whatever the
+// answer, the run ends after its epoch (Yes saves the network as it stood).
+TEST_F(LearnRun, EveryAnswerToTheCloseQuestionStopsTheRunAfterItsEpoch)
+{
+    const TTempFolder folder;
+    model.LearnConfig.seEpoch.Text = "100";
+    ToTrainingPage();
+    for (const TCloseAnswer answer : {TCloseAnswer::Yes, TCloseAnswer::No, TCloseAnswer::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        TRecordingView answering(model);
+        answering.StopInEpoch = 2;
+        answering.Answer = answer;
+        answering.ProjectName = folder.File("closing.krv");
+        const std::int32_t before = model.FNetwork.Epoch;
+        EXPECT_EQ(model.Learn.StartRun(answering), TRunEnd::Stopped);
+        EXPECT_EQ(model.FNetwork.Epoch, before + 2);
+        EXPECT_EQ(std::filesystem::exists(answering.ProjectName), answer == TCloseAnswer::Yes);
+        std::filesystem::remove(answering.ProjectName);
+    }
 }
 
 TEST_F(LearnRun, AFailureShowsItsMessageAfterTheEndAndRefreshesThePage)

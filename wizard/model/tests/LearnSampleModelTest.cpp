@@ -62,8 +62,8 @@ TEST(SamplePage, AFailedOpeningKeepsTheSampleButFeedsFromTheStart)
         std::string Message;
     } cases[] = {
         {bad, "Ошибка во входном файле"},
-        // Projects are opened here once the wizard loads them.
-        {project, "Проект " + project + " здесь не открывается"},
+        // A project is loaded instead, and one that is not there is refused.
+        {project, "Не удаётся открыть файл " + project + ": файл не найден"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.FileName);

@@ -51,9 +51,10 @@ TEST(PageFlow, NextAndPrevWalkThePagesAndTurnEditsIntoModified)
     EXPECT_EQ(model.FState, tsEntryConfig);
     EXPECT_FALSE(model.FModified);
     GoTo(model, tsLearnConfig);
-    // The field page's edit was consumed by the network page, which clears
-    // the flag when it is shown, before the refresh.
-    EXPECT_FALSE(model.FModified);
+    // The field page's edit is recorded as it is applied: the network page
+    // clears the change flag when it is shown, before the refresh.
+    EXPECT_TRUE(model.FModified);
+    model.FModified = false;
     model.LearnConfig.SetChecked(model.LearnConfig.cbEpoch, true);
     GoTo(model, tsPredict);
     EXPECT_EQ(model.FActivePage, tsPredict);
@@ -82,7 +83,8 @@ TEST(PageFlow, AFailingShowHandlerLeavesThePageShownButNotRefreshed)
     EXPECT_EQ(model.FState, tsNetConfig);
     EXPECT_EQ(model.FActivePage, tsNetConfig);
     EXPECT_TRUE(model.FPageChanged);
-    EXPECT_FALSE(model.FModified);
+    // Recorded when the field page was applied, not by a refresh.
+    EXPECT_TRUE(model.FModified);
 }
 
 } // namespace
