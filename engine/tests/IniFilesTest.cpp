@@ -609,6 +609,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  nullptr, "Не удаётся записать файл ", "файловая система только для чтения"}));
 
+// The message of a store that cannot be opened on the path.
+std::string OpeningError(const std::string& path)
+{
+    try {
+        const TIniFile ini(path);
+        return "(opened)";
+    } catch (const EKorvalisError& e) {
+        return e.what();
+    }
+}
+
 // A device never ends and a FIFO blocks whoever opens it until a writer
 // comes: the store refuses them before opening, links to them included.
 TEST(IniFile, RefusesWhatIsNoRegularFile)
@@ -617,52 +628,32 @@ TEST(IniFile, RefusesWhatIsNoRegularFile)
     const std::string fifo = folder.File("fifo.krv");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", folder.File("zero.krv"));
-    for (const std::string& path :
-         {std::string("/dev/zero"), std::string("/dev/full"), fifo, folder.File("zero.krv")}) {
-        SCOPED_TRACE(path);
-        try {
-            const TIniFile ini(path);
-            ADD_FAILURE() << "opened";
-        } catch (const EKorvalisError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Не удаётся открыть файл " + path + ": это не обычный файл, а устройство, канал или сокет");
-        }
-    }
+    for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/full"), fifo, folder.File("zero.krv")})
+        EXPECT_EQ(OpeningError(path),
+                  "Не удаётся открыть файл " + path + ": это не обычный файл, а устройство, канал или сокет");
 }
 
 // A file larger than the store reads whole is refused before it is read (the
-// test file is sparse: it takes no disk space), one of too many lines before
-// they are split.
+// test file is sparse: it takes no disk space), one of too many lines or
+// sections before they are split; a store is not saved beyond the limits.
 TEST(IniFile, RefusesAFileBeyondTheLimits)
 {
     TTempFolder folder;
     const std::string path = folder.File("huge.krv");
     PutFile(path, "[Main]\n");
     fs::resize_file(path, MaxWholeFileSize + 1);
-    try {
-        const TIniFile ini(path);
-        FAIL() << "opened";
-    } catch (const EKorvalisError& e) {
-        EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + path + ": файл больше 256 МБ");
-    }
+    EXPECT_EQ(OpeningError(path), "Не удаётся открыть файл " + path + ": файл больше 256 МБ");
+
     // A line per byte would take many times the file's size in memory.
     PutFile(path, std::string(MaxIniLines, '\n') + "=");
-    try {
-        const TIniFile ini(path);
-        FAIL() << "opened";
-    } catch (const EKorvalisError& e) {
-        EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + path + ": больше 8388608 строк");
-    }
+    EXPECT_EQ(OpeningError(path), "Не удаётся открыть файл " + path + ": больше 8388608 строк");
+
     std::string sections;
     for (std::size_t i = 0; i <= MaxIniSections; ++i)
         sections += "[S]\n";
     PutFile(path, sections);
-    try {
-        const TIniFile ini(path);
-        FAIL() << "opened";
-    } catch (const EKorvalisError& e) {
-        EXPECT_EQ(std::string(e.what()), "Не удаётся открыть файл " + path + ": больше 65536 разделов");
-    }
+    EXPECT_EQ(OpeningError(path), "Не удаётся открыть файл " + path + ": больше 65536 разделов");
+
     PutFile(path, sections.substr(4));
     TIniFile ini(path);
     ini.WriteString("S", "K", "1");
