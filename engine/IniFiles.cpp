@@ -295,7 +295,7 @@ void TIniFile::TData::Parse(std::string_view text)
             current = &section;
             continue;
         }
-        current->Lines.push_back(std::move(line));
+        current->Lines.push_back(line);
         const TLine& added = current->Lines.back();
         if (added.IsKey && current->HasHeader) {
             const std::size_t index = current->Lines.size() - 1;

@@ -561,21 +561,21 @@ INSTANTIATE_TEST_SUITE_P(
     Causes, IniFailedSave,
     testing::Values(TFailureCase{"ReadOnlyFile", TRunAs::ThisUser,
                                  [](const std::string& d) {
-                                     const std::string path = WithPreviousFile(d);
+                                     std::string path = WithPreviousFile(d);
                                      fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
                                      return path;
                                  },
                                  nullptr, "Не удаётся записать файл ", "файл только для чтения"},
                     TFailureCase{"ReadOnlyFolder", TRunAs::Unprivileged,
                                  [](const std::string& d) {
-                                     const std::string path = WithPreviousFile(d);
+                                     std::string path = WithPreviousFile(d);
                                      fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
                                      return path;
                                  },
                                  nullptr, "Не удаётся записать файл ", "нет прав на запись"},
                     TFailureCase{"UnreadableFile", TRunAs::Unprivileged,
                                  [](const std::string& d) {
-                                     const std::string path = WithPreviousFile(d);
+                                     std::string path = WithPreviousFile(d);
                                      fs::permissions(path, fs::perms::owner_write);
                                      return path;
                                  },
@@ -603,7 +603,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Не удаётся записать файл ", "на диске нет места"},
                     TFailureCase{"ReadOnlyFileSystem", TRunAs::OwnFileSystem,
                                  [](const std::string& d) {
-                                     const std::string path = WithPreviousFile(d);
+                                     std::string path = WithPreviousFile(d);
                                      RemountReadOnly(d);
                                      return path;
                                  },
