@@ -4,7 +4,8 @@
 // same with a tenth of the keys shows that the cost grows linearly. The
 // whole save of a trained network (open, read every key, write every key with
 // a new value, save) is compared with SimpleIni doing the same on the same
-// file in the same run.
+// file in the same run. A record index of ten million records shows that a
+// project of a large sample saves and loads.
 #include "IniFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <malloc.h>
@@ -138,6 +140,83 @@ void BM_IniSaveNetwork(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IniSaveNetwork)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The record index of a large sample: "Phase2" holds one "IND_" key per
+// record. Saving erases the section and writes the index anew; loading reads
+// every entry back.
+struct TIndexFixture {
+    fs::path Folder;
+    std::string File;
+    std::vector<std::int32_t> Index;
+
+    explicit TIndexFixture(std::int32_t records) : Index(static_cast<std::size_t>(records))
+    {
+        std::string pattern = (fs::temp_directory_path() / "korvalis-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        Folder = pattern;
+        File = (Folder / "records.krv").string();
+        std::uint64_t state = 12345;
+        for (std::int32_t p = 0; p < records; ++p)
+            Index[p] = p;
+        for (std::int32_t p = records - 1; p > 0; --p) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            std::swap(Index[p], Index[(state >> 33) % static_cast<std::uint64_t>(p + 1)]);
+        }
+        TIniFile ini(File);
+        Write(ini);
+        ini.UpdateFile();
+    }
+    ~TIndexFixture() { fs::remove_all(Folder); }
+
+    void Write(TIniFile& ini) const
+    {
+        ini.EraseSection("Phase2");
+        ini.WriteBool("Phase2", "Idexing", true);
+        for (std::size_t p = 0; p < Index.size(); ++p)
+            ini.WriteInteger("Phase2", "IND_" + std::to_string(p), Index[p]);
+    }
+};
+
+const TIndexFixture& IndexFixture(std::int32_t records)
+{
+    static std::map<std::int32_t, std::unique_ptr<TIndexFixture>> fixtures;
+    auto& fixture = fixtures[records];
+    if (!fixture)
+        fixture = std::make_unique<TIndexFixture>(records);
+    return *fixture;
+}
+
+void BM_IniSaveRecordIndex(benchmark::State& state)
+{
+    const TIndexFixture& f = IndexFixture(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) {
+        TIniFile ini(f.File);
+        f.Write(ini);
+        ini.UpdateFile();
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(f.File)) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_IniSaveRecordIndex)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_IniLoadRecordIndex(benchmark::State& state)
+{
+    const TIndexFixture& f = IndexFixture(static_cast<std::int32_t>(state.range(0)));
+    double memory = 0;
+    for (auto _ : state) {
+        const double before = HeapMegabytes();
+        const TIniFile ini(f.File);
+        memory = HeapMegabytes() - before;
+        std::int64_t sum = 0;
+        if (!ini.ReadBool("Phase2", "Idexing", false))
+            throw std::runtime_error("no record index");
+        for (std::size_t p = 0; p < f.Index.size(); ++p)
+            sum += ini.ReadInteger("Phase2", "IND_" + std::to_string(p), -1);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["store_MB"] = memory;
+}
+BENCHMARK(BM_IniLoadRecordIndex)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A copy of the fixture's file for a benchmark that replaces it, laid anew
 // outside the timing before every iteration, so that each one starts from the

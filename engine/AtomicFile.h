@@ -12,8 +12,9 @@ inline constexpr const char* MsgCannotWriteFile = "Не удаётся запи�
 
 // The largest file read or written whole. A file that grows without end (a
 // log, a file being written by something else) stops there instead of taking
-// all memory; the largest network a project holds in practice is far smaller.
-inline constexpr std::size_t MaxWholeFileSize = std::size_t(256) << 20;
+// all memory. A project's record index takes about 21 bytes a record, so this
+// holds a project of some 25 million records; its network is far smaller.
+inline constexpr std::size_t MaxWholeFileSize = std::size_t(512) << 20;
 
 // Reads the whole file into bytes. A missing file (or a dangling link) reads
 // as empty. A device, a FIFO, a socket or a folder is refused before it is

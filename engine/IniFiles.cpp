@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
-std::string TooManyLinesReason()
+std::string TooManyLinesReason(std::size_t textSize)
 {
-    return "больше " + IntToStr(MaxIniLines) + " строк";
+    return "больше " + IntToStr(static_cast<std::int64_t>(MaxIniLinesFor(textSize))) + " строк";
 }
 
 std::string TooManySectionsReason()
@@ -270,8 +270,8 @@ void TIniFile::TData::Parse(std::string_view text)
     // Counted before anything is allocated for them.
     const std::size_t lines =
         std::count(text.begin(), text.end(), '\n') + (text.empty() || text.back() == '\n' ? 0 : 1);
-    if (lines > MaxIniLines)
-        RaiseError(MsgCannotOpenFile + FileName + ": " + TooManyLinesReason());
+    if (lines > MaxIniLinesFor(text.size()))
+        RaiseError(MsgCannotOpenFile + FileName + ": " + TooManyLinesReason(text.size()));
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
@@ -492,12 +492,12 @@ void TIniFile::UpdateFile()
     std::size_t lines = 0;
     for (const TSection& section : FData->Sections)
         lines += (section.HasHeader ? 1 : 0) + section.Lines.size();
-    if (lines > MaxIniLines)
-        RaiseError(MsgCannotWriteFile + FData->FileName + ": " + TooManyLinesReason());
     // The first section of the store holds the lines before any header.
     if (FData->Sections.size() > MaxIniSections + 1)
         RaiseError(MsgCannotWriteFile + FData->FileName + ": " + TooManySectionsReason());
     const std::string text = FData->Compose();
+    if (lines > MaxIniLinesFor(text.size()))
+        RaiseError(MsgCannotWriteFile + FData->FileName + ": " + TooManyLinesReason(text.size()));
     std::string bytes;
     if (!Utf8ToCP1251(text, bytes)) {
         // Something has no byte in code page 1251: the whole file goes out as

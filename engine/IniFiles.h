@@ -19,15 +19,27 @@
 // changes that were not written (because an error came first, or because the
 // write failed) are lost with the store and nothing else is.
 //
-// A file holds at most MaxWholeFileSize bytes (AtomicFile.h), MaxIniLines
-// lines and MaxIniSections section headers (a project has a handful), so that
-// the memory of an open store stays bounded, hostile files with a line or a
-// section per few bytes included; a larger file is neither opened nor written.
+// A file holds at most MaxWholeFileSize bytes (AtomicFile.h) and
+// MaxIniSections section headers (a project has a handful). Its lines number
+// at most MaxIniLines, or one per IniBytesPerLine bytes of its text when that
+// is more: a line costs the open store about 48 bytes beside its text, so the
+// memory of an open store stays within a few times the size of its file, even
+// for a hostile file of a line or a section per few bytes; a project's lines
+// are far longer (a record index entry such as "IND_1234567=7654321" takes 21
+// bytes, a weight about 30), so a record index of tens of millions of records
+// fits. A file beyond the limits is neither opened nor written.
 //
 // A section or key name that occurs more than once: reading and writing use
 // the first; EraseSection removes every section of that name.
-inline constexpr std::size_t MaxIniLines = std::size_t(1) << 23;
+inline constexpr std::size_t MaxIniLines = std::size_t(1) << 20;
+inline constexpr std::size_t IniBytesPerLine = 8;
 inline constexpr std::size_t MaxIniSections = 65536;
+
+// The most lines a store of text of that size (in UTF-8) may hold.
+constexpr std::size_t MaxIniLinesFor(std::size_t TextSize)
+{
+    return TextSize / IniBytesPerLine > MaxIniLines ? TextSize / IniBytesPerLine : MaxIniLines;
+}
 
 class TIniFile {
 public:

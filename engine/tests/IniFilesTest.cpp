@@ -642,11 +642,29 @@ TEST(IniFile, RefusesAFileBeyondTheLimits)
     const std::string path = folder.File("huge.krv");
     PutFile(path, "[Main]\n");
     fs::resize_file(path, MaxWholeFileSize + 1);
-    EXPECT_EQ(OpeningError(path), "Не удаётся открыть файл " + path + ": файл больше 256 МБ");
+    EXPECT_EQ(OpeningError(path), "Не удаётся открыть файл " + path + ": файл больше 512 МБ");
 
-    // A line per byte would take many times the file's size in memory.
-    PutFile(path, std::string(MaxIniLines, '\n') + "=");
-    EXPECT_EQ(OpeningError(path), "Не удаётся открыть файл " + path + ": больше 8388608 строк");
+    // A line per byte would take many times the file's size in memory; lines
+    // as long as a project's (a record index entry here) may be many more.
+    struct TLinesCase {
+        std::string Line;
+        std::size_t Count;
+        const char* Outcome;
+    };
+    for (const TLinesCase& c : {TLinesCase{"\n", MaxIniLines + 1, "больше 1048576 строк"},
+                                TLinesCase{"k=1234\n", MaxIniLines + 1, "больше 1048576 строк"},
+                                TLinesCase{"k=1234\n", 2 * MaxIniLines, "больше 1835008 строк"},
+                                TLinesCase{"IND_0=0\r\n", MaxIniLines + 1, nullptr},
+                                TLinesCase{"IND_1234567=7654321\r\n", 2 * MaxIniLines, nullptr}}) {
+        std::string text;
+        text.reserve(c.Line.size() * c.Count);
+        for (std::size_t i = 0; i < c.Count; ++i)
+            text += c.Line;
+        PutFile(path, text);
+        EXPECT_EQ(OpeningError(path),
+                  c.Outcome ? "Не удаётся открыть файл " + path + ": " + c.Outcome : std::string("(opened)"))
+            << c.Count << " lines of " << c.Line.size() << " bytes";
+    }
 
     std::string sections;
     for (std::size_t i = 0; i <= MaxIniSections; ++i)
