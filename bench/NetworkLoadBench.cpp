@@ -2,8 +2,11 @@
 // Loading a network section from a project file: opening the store and
 // LoadFromIni, as the wizard and the embedding library do. A section of many
 // empty layers is the hostile case (a file of a few bytes must not take
-// seconds); a trained 784-100-10 network is the ordinary large one.
+// seconds); a trained 784-100-10 network is the ordinary large one. The
+// embedding library's load of a project of many fields is the other hostile
+// case: every field is a definition, and the outer layers are sized for them.
 #include "IniFiles.h"
+#include "KorvalisNet.h"
 #include "NeuralINI.h"
 #include "Random.h"
 
@@ -81,12 +84,43 @@ void BM_LoadTrainedNetwork(benchmark::State& State)
                     network.SetW(l, i, j, RandomReal() - 0.5);
         TIniFile ini(file.Path());
         network.SaveToIni(ini, "Network");
+        ini.UpdateFile();
     }
     for (auto _ : State)
         Load(file.Path());
     State.counters["file_bytes"] = static_cast<double>(fs::file_size(file.Path()));
 }
 BENCHMARK(BM_LoadTrainedNetwork)->Unit(benchmark::kMillisecond);
+
+// A project of N input fields and one output, each field with a name, and a
+// trained network of N inputs, through TKorvalisNetwork::LoadFromFile.
+void BM_LoadManyFields(benchmark::State& State)
+{
+    const TBenchFile file;
+    const std::int64_t fields = State.range(0);
+    std::string text = "[Phase2]\r\nAvailableFieldsCount=" + std::to_string(fields + 1) + "\r\n";
+    for (std::int64_t n = 0; n < fields; ++n)
+        text += "FieldName_" + std::to_string(n) + "=f" + std::to_string(n) + "\r\n";
+    text += "FieldName_" + std::to_string(fields) + "=out\r\nFieldType_" + std::to_string(fields) + "=1\r\n";
+    text += "[Network]\r\nCountLayers=2\r\nLayer_0=" + std::to_string(fields) + "\r\nLayer_1=1\r\n";
+    std::FILE* f = std::fopen(file.Path().c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    for (auto _ : State) {
+        TKorvalisNetwork network;
+        network.LoadFromFile(file.Path());
+        benchmark::DoNotOptimize(network.InputDefs().size());
+    }
+    State.SetComplexityN(fields);
+    State.counters["file_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_LoadManyFields)
+    ->Arg(5'000)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Arg(40'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -87,14 +90,35 @@ void TKorvalisNetwork::LoadFromFile(const std::string& FileName)
     // loads into it as into a new object instead of failing at its first field.
     if (CountLayers() == 0)
         SetCountLayers(2);
-    for (std::int32_t n = 0; n < count; ++n) {
-        std::int32_t fieldType;
-        const TNetworkInputDef def = ReadDef(ini, n, fieldType);
-        if (fieldType == ftInput)
-            AddInput(def);
-        else if (fieldType == ftTarget)
-            AddOutput(def);
+    // The definitions are added as AddInput and AddOutput add them, with the
+    // same messages, but the outer layers are sized once for all of them (and
+    // names found by a hash of their folded form): sizing them at every field
+    // made a file of 20,000 fields load for 20 s.
+    std::unordered_set<std::string> inputNames, outputNames;
+    const auto sizeOuterLayers = [this] {
+        SetLayerSize(0, Count(FInputDefs));
+        SetLayerSize(CountLayers() - 1, Count(FOutputDefs));
+    };
+    try {
+        for (std::int32_t n = 0; n < count; ++n) {
+            std::int32_t fieldType;
+            TNetworkInputDef def = ReadDef(ini, n, fieldType);
+            if (fieldType == ftInput) {
+                if (!inputNames.insert(FoldCase(def.Name)).second)
+                    RaiseError("Вход с именем " + def.Name + " уже существует");
+                FInputDefs.push_back(std::move(def));
+            } else if (fieldType == ftTarget) {
+                if (!outputNames.insert(FoldCase(def.Name)).second)
+                    RaiseError("Выход с именем " + def.Name + " уже существует");
+                FOutputDefs.push_back(std::move(def));
+            }
+        }
+    } catch (const EKorvalisError&) {
+        // The layers as the definitions added so far size them.
+        sizeOuterLayers();
+        throw;
     }
+    sizeOuterLayers();
 
     // The shape of the network page, which the trained network below then
     // replaces; a hand-edited count beyond any network fails in the engine.

@@ -317,6 +317,21 @@ TEST_F(KorvalisNetwork, ProjectsThatDoNotFitTheirNetworkFail)
          MsgRangeError},
         {"a negative hidden-layer count", twoInputs + "[Phase3]\r\nHideLayers=-4\r\n" + Network(2, ""), true,
          MsgRangeError},
+        {"a hidden-layer count beyond any network",
+         twoInputs + "[Phase3]\r\nHideLayers=2147483647\r\n" + Network(2, ""), true,
+         "Слишком много слоёв сети: больше 100000"},
+        {"a hidden layer too large to hold", twoInputs + "[Phase3]\r\nLayer_1=2147483647\r\n" + Network(2, ""), true,
+         "Сеть слишком велика: больше 50000000 нейронов, весов и порогов"},
+        {"a trained network of too many layers", twoInputs + "[Network]\r\nCountLayers=1000000000\r\n", true,
+         "Слишком много слоёв сети: больше 100000"},
+        // 10^10 weights would take 80 GB: refused before any is allocated.
+        {"a trained network too large to hold",
+         twoInputs + "[Network]\r\nCountLayers=3\r\nLayer_0=2\r\nLayer_1=100000\r\nLayer_2=100000\r\n", true,
+         "Сеть слишком велика: больше 50000000 нейронов, весов и порогов"},
+        {"a negative layer of the trained network",
+         twoInputs + "[Network]\r\nCountLayers=3\r\nLayer_0=2\r\nLayer_1=-1\r\nLayer_2=1\r\n", true, MsgRangeError},
+        {"more fields than the file holds", "[Phase2]\r\nAvailableFieldsCount=2147483647\r\n" + Network(2, ""), true,
+         "Вход с именем  уже существует"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -328,6 +343,26 @@ TEST_F(KorvalisNetwork, ProjectsThatDoNotFitTheirNetworkFail)
             net.LoadFromFile(path);
             ExpectError([&] { net.Compute(); }, c.Message);
         }
+    }
+}
+
+// A float that is no finite double (a NaN, an infinity, a value beyond the
+// largest double) is unreadable and loads as 0, wherever it stands.
+TEST_F(KorvalisNetwork, FloatsThatAreNotFiniteLoadAsZero)
+{
+    for (const char* text : {"nan", "NaN", "inf", "-INF", "Infinity", "1e999", "-1E400", "1.8E308"}) {
+        SCOPED_TRACE(text);
+        const std::string t = text;
+        const std::string project = "[Phase2]\r\nAvailableFieldsCount=2\r\nFieldName_0=x\r\nNormType_0=0\r\n"
+                                    "MIN_0=0\r\nMAX_0=" +
+            t + "\r\nFieldName_1=y\r\nFieldType_1=1\r\nNormType_1=3\r\n" + Network(1, "W_0_0_0=" + t + "\r\n");
+        TKorvalisNetwork net;
+        net.LoadFromFile(Write("float.krv", project));
+        EXPECT_EQ(net.InputDefs()[0].Max, 0);
+        EXPECT_EQ(net.GetW(0, 0, 0), 0);
+        net.SetInputByName("x", 0);
+        // The linear normalisation over 0 ... 0 divides zero by zero.
+        ExpectError([&] { net.Compute(); }, "Invalid floating point operation");
     }
 }
 
