@@ -1,26 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Records per second of a training run in the wizard window (offscreen):
-// the same epochs as the GUI-free loop of training_bench, with the page's
-// histogram, point panels, grid and message processing, driven by btnLearn.
+// Records per second of a training run in the wizard window, as a user clicks
+// it: one click on btnLearn that runs 300 epochs, with the page's histogram,
+// point panels, grid and status line painting, against the GUI-free loop
+// running the same 300 epochs in the same program. Offscreen by default; with
+// "-platform xcb" (under Xvfb, for example) in a real X window.
 #include "Application.h"
+#include "GraphPanel.h"
+#include "Histo.h"
 #include "Modal.h"
+#include "RatioReporter.h"
 #include "TrainingFixture.h"
 #include "fmWizard.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <cstdio>
 
 namespace {
 
 using namespace TrainingFixture;
 
-void BM_WizardTrainingRunEpoch(benchmark::State& State)
+constexpr std::int32_t EpochsPerClick = 300;
+
+// Counts the paint events of the widgets it watches: the run must really
+// draw what it shows, or the figure would flatter the window.
+class TPaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            ++Paints;
+        return QObject::eventFilter(Watched, Event);
+    }
+    std::int64_t Paints = 0;
+};
+
+void BM_WizardClick300Epochs(benchmark::State& State)
 {
     TPresetModal Modal;
     TModal::Install(&Modal);
+    TPaintCounter Teach, Test, Histo;
     {
         TfrmWizard Form;
         TWizardModel& Model = Form.Model();
@@ -37,31 +61,68 @@ void BM_WizardTrainingRunEpoch(benchmark::State& State)
         Model.RefreshPage();
         Form.ShowModel();
         Form.show();
+        Form.findChild<TGraphPanel*>(QStringLiteral("gpTeach"))->installEventFilter(&Teach);
+        Form.findChild<TGraphPanel*>(QStringLiteral("gpTest"))->installEventFilter(&Test);
+        Form.findChild<THisto*>(QStringLiteral("hErrors"))->installEventFilter(&Histo);
+        // The window is on the screen, drawn once, before the first click.
+        QCoreApplication::processEvents();
         auto* Learn = Form.findChild<QPushButton*>(QStringLiteral("btnLearn"));
+        Teach.Paints = Test.Paints = Histo.Paints = 0;
         for (auto _ : State) {
-            // The limit is passed after exactly one more epoch; its message
-            // is answered at once.
-            Model.LearnConfig.seEpoch.SetValue(Model.FNetwork.Epoch);
+            // The limit is passed after exactly EpochsPerClick more epochs;
+            // its message is answered at once.
+            Model.LearnConfig.seEpoch.SetValue(Model.FNetwork.Epoch + EpochsPerClick - 1);
             Learn->click();
         }
         if (Modal.Boxes.size() != static_cast<std::size_t>(State.iterations()))
             State.SkipWithError("a run did not end at its epoch limit");
     }
     TModal::Install(nullptr);
-    State.SetItemsProcessed(State.iterations() * RecordCount);
+    State.SetItemsProcessed(State.iterations() * RecordCount * EpochsPerClick);
+    const double Clicks = static_cast<double>(State.iterations());
+    State.counters["teach_paints"] = static_cast<double>(Teach.Paints) / Clicks;
+    State.counters["test_paints"] = static_cast<double>(Test.Paints) / Clicks;
+    State.counters["histo_paints"] = static_cast<double>(Histo.Paints) / Clicks;
 }
-BENCHMARK(BM_WizardTrainingRunEpoch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TrainingRunEpoch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WizardClick300Epochs)->Unit(benchmark::kMillisecond);
+
+// The same 300 epochs without a window, as the batch tool runs them.
+void BM_TrainingRun300Epochs(benchmark::State& State)
+{
+    TSample Sample = GeneratedSample();
+    TNeuralNetwork Network;
+    Shape(Network);
+    TTrainingSettings S = Settings();
+    TTrainingDisplay Display;
+    for (auto _ : State) {
+        S.Criteria.EpochLimit.Limit = Network.Epoch + EpochsPerClick - 1;
+        TTrainingRun Run(Network, Sample, S, Display);
+        benchmark::DoNotOptimize(Run.Run());
+    }
+    State.SetItemsProcessed(State.iterations() * RecordCount * EpochsPerClick);
+}
+BENCHMARK(BM_TrainingRun300Epochs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the command line names a platform ("-platform xcb").
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication Application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TRatioReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
+    // Both sides run the same epochs on the same records, so the ratio of
+    // the loop's time to the click's is the window's share of the loop's
+    // records per second.
+    std::printf("\n%s platform\n%-24s %14s %14s %8s\n", qPrintable(QGuiApplication::platformName()), "", "loop ns",
+                "click ns", "ratio");
+    Reporter.PrintRatio("window rate / loop rate", "BM_TrainingRun300Epochs", "BM_WizardClick300Epochs");
     return 0;
 }
