@@ -2,6 +2,7 @@
 #include "GraphPanel.h"
 
 #include "Conversions.h"
+#include "PixelRound.h"
 
 #include <QPainter>
 
@@ -20,6 +21,44 @@ void TGraphPanel::SetPountsCount(std::int32_t Value)
 {
     FPountsCount = Value;
     FPoints.resize(Value > 0 ? Value : 0);
+}
+
+void TGraphPanel::SetPoints(std::vector<TGraphPoint>& Points)
+{
+    FPoints.swap(Points);
+    FPountsCount = static_cast<std::int32_t>(FPoints.size());
+}
+
+// A dot is the outline of an ellipse in a 2 x 2 box: all four pixels of the
+// box, with (px, py) as its lower right one. Thousands of them are drawn at
+// every paint, so they are written straight into the image's pixels, clipped
+// to the image, rather than filled one rectangle at a time.
+void TGraphPanel::DrawPoints()
+{
+    const int W = FBitmap.width();
+    const int H = FBitmap.height();
+    const double w = W - 10;
+    const double h = H - 10;
+    const QRgb Colour = FColor.rgb();
+    uchar* const Bits = FBitmap.bits();
+    const qsizetype Stride = FBitmap.bytesPerLine();
+    const auto Put = [&](int x, int y) {
+        if (x >= 0 && x < W && y >= 0 && y < H)
+            reinterpret_cast<QRgb*>(Bits + y * Stride)[x] = Colour;
+    };
+    for (const TGraphPoint& Point : FPoints) {
+        const double fx = Point.X * w + 5;
+        const double fy = Point.Y * h + 5;
+        // Points far outside the square cannot reach the image.
+        if (!(fx > -2 && fx < W + 2 && fy > -2 && fy < H + 2))
+            continue;
+        const int px = RoundHalfEvenSmall(fx);
+        const int py = H - RoundHalfEvenSmall(fy);
+        Put(px - 1, py - 1);
+        Put(px, py - 1);
+        Put(px - 1, py);
+        Put(px, py);
+    }
 }
 
 void TGraphPanel::paintEvent(QPaintEvent*)
@@ -52,18 +91,7 @@ void TGraphPanel::paintEvent(QPaintEvent*)
         Diagonal.setCapStyle(Qt::FlatCap);
         Painter.setPen(Diagonal);
         Painter.drawLine(QPoint(5, H - 5), QPoint(W - 5, 5));
-        // A dot is the outline of an ellipse in a 2 x 2 box: all four pixels
-        // of the box, with (px, py) as its lower right one.
-        for (const TGraphPoint& Point : FPoints) {
-            const double fx = Point.X * w + 5;
-            const double fy = Point.Y * h + 5;
-            // Points far outside the square cannot reach the image.
-            if (!(fx > -2 && fx < W + 2 && fy > -2 && fy < H + 2))
-                continue;
-            const int px = RoundHalfEven(fx);
-            const int py = H - RoundHalfEven(fy);
-            Painter.fillRect(QRect(px - 1, py - 1, 2, 2), FColor);
-        }
     }
+    DrawPoints();
     QPainter(this).drawImage(rect(), FBitmap);
 }

@@ -23,45 +23,6 @@ THisto::THisto(QWidget* Owner) : QWidget(Owner), FColor(palette().color(QPalette
     }
 }
 
-void THisto::Clear()
-{
-    FTeachBins.fill(0);
-    FTestBins.fill(0);
-    FTeachTotal = 0;
-    FTestTotal = 0;
-    FBelowRange = 0;
-    FAboveRange = 0;
-}
-
-int THisto::BinOf(double E)
-{
-    // 50 * E rounds to 50 for 0.99 <= E < 1; such an error still belongs to
-    // the range, so it is counted in the last bin rather than lost.
-    const int k = RoundHalfEven(BinCount * E) + 1;
-    return k > BinCount ? BinCount : k;
-}
-
-void THisto::AddError(double E, std::array<std::int32_t, BinCount + 1>& Bins, std::int32_t& Total)
-{
-    ++Total;
-    if (E >= 0 && E < 1)
-        ++Bins[BinOf(E)];
-    else if (E < 0)
-        ++FBelowRange;
-    else if (E >= 1)
-        ++FAboveRange;
-}
-
-void THisto::AddTeachError(double E)
-{
-    AddError(E, FTeachBins, FTeachTotal);
-}
-
-void THisto::AddTestError(double E)
-{
-    AddError(E, FTestBins, FTestTotal);
-}
-
 void THisto::SetBorderStyle(TBorderStyle Value)
 {
     FBorderStyle = Value;
@@ -100,16 +61,17 @@ void THisto::DrawBars()
     const int Base = H - 25;
     const int Height = H - 50;
 
+    const THistoCounts& C = FCounts;
     QPainter Painter(&FBitmap);
     for (int i = 1; i <= BinCount; ++i) {
         const int x = RoundHalfEven((i - 1) * s) + 12;
-        FillSpan(Painter, x, x + b, BarTop(Base, Height, FTeachBins[i], FTeachTotal), Base, FHistoColor1);
-        FillSpan(Painter, x + b, x + 2 * b, BarTop(Base, Height, FTestBins[i], FTestTotal), Base, FHistoColor2);
+        FillSpan(Painter, x, x + b, BarTop(Base, Height, C.FTeachBins[i], C.FTeachTotal), Base, FHistoColor1);
+        FillSpan(Painter, x + b, x + 2 * b, BarTop(Base, Height, C.FTestBins[i], C.FTestTotal), Base, FHistoColor2);
     }
     // Both out-of-range bars are measured against the training total, also
     // for test errors.
-    FillSpan(Painter, 40 - b, 40, BarTop(Base, Height, FBelowRange, FTeachTotal), Base, OutOfRangeColor);
-    FillSpan(Painter, W - 39, W - 39 + b, BarTop(Base, Height, FAboveRange, FTeachTotal), Base, OutOfRangeColor);
+    FillSpan(Painter, 40 - b, 40, BarTop(Base, Height, C.FBelowRange, C.FTeachTotal), Base, OutOfRangeColor);
+    FillSpan(Painter, W - 39, W - 39 + b, BarTop(Base, Height, C.FAboveRange, C.FTeachTotal), Base, OutOfRangeColor);
 }
 
 void THisto::paintEvent(QPaintEvent*)

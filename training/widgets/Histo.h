@@ -1,12 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PixelRound.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+
+// The counters of a histogram: one error per record, training and test
+// apart, in 50 bins over 0 ... 1 and two counts outside the range. Plain data,
+// so that a run can count an epoch in one while the histogram shows another.
+struct THistoCounts {
+    static constexpr int BinCount = 50;
+
+    void Clear() { *this = THistoCounts(); }
+    void AddTeachError(double E) { Add(E, FTeachBins, FTeachTotal); }
+    void AddTestError(double E) { Add(E, FTestBins, FTestTotal); }
+    // The bin (1 ... 50) of an error in 0 <= E < 1. 50 * E rounds to 50 for
+    // 0.99 <= E < 1; such an error still belongs to the range, so it is
+    // counted in the last bin rather than lost.
+    static int BinOf(double E)
+    {
+        const int k = RoundHalfEvenSmall(BinCount * E) + 1;
+        return k > BinCount ? BinCount : k;
+    }
+
+    // Index 0 is unused, so that the bins keep their numbers 1 ... 50.
+    std::array<std::int32_t, BinCount + 1> FTeachBins{};
+    std::array<std::int32_t, BinCount + 1> FTestBins{};
+    std::int32_t FTeachTotal = 0;
+    std::int32_t FTestTotal = 0;
+    std::int32_t FBelowRange = 0;
+    std::int32_t FAboveRange = 0;
+
+private:
+    void Add(double E, std::array<std::int32_t, BinCount + 1>& Bins, std::int32_t& Total)
+    {
+        ++Total;
+        if (E >= 0 && E < 1)
+            ++Bins[BinOf(E)];
+        else if (E < 0)
+            ++FBelowRange;
+        else if (E >= 1)
+            ++FAboveRange;
+    }
+};
 
 // The error histogram of the training page: the record errors of the last
 // epoch, training and test side by side, over 0 ... 1 in 50 bins, each series
@@ -25,26 +66,27 @@ public:
     enum TBorderStyle { bsNone, bsSingle };
     Q_ENUM(TBorderStyle)
 
-    static constexpr int BinCount = 50;
+    static constexpr int BinCount = THistoCounts::BinCount;
 
     // Fills the histogram with a preview of 50 random training and 50 random
     // test errors, drawn from the process-wide generator.
     explicit THisto(QWidget* Owner = nullptr);
 
-    void Clear();
-    void AddTeachError(double E);
-    void AddTestError(double E);
+    void Clear() { FCounts.Clear(); }
+    void AddTeachError(double E) { FCounts.AddTeachError(E); }
+    void AddTestError(double E) { FCounts.AddTestError(E); }
+    // Takes all counters at once, as they were counted elsewhere. Like the
+    // calls above, it does not repaint.
+    void SetCounts(const THistoCounts& Counts) { FCounts = Counts; }
+    const THistoCounts& Counts() const { return FCounts; }
 
     // Counters, for the callers that report them and for checks.
-    std::int32_t TeachBin(int k) const { return FTeachBins[k]; }
-    std::int32_t TestBin(int k) const { return FTestBins[k]; }
-    std::int32_t TeachTotal() const { return FTeachTotal; }
-    std::int32_t TestTotal() const { return FTestTotal; }
-    std::int32_t BelowRange() const { return FBelowRange; }
-    std::int32_t AboveRange() const { return FAboveRange; }
-
-    // The bin (1 ... 50) of an error in 0 <= E < 1.
-    static int BinOf(double E);
+    std::int32_t TeachBin(int k) const { return FCounts.FTeachBins[k]; }
+    std::int32_t TestBin(int k) const { return FCounts.FTestBins[k]; }
+    std::int32_t TeachTotal() const { return FCounts.FTeachTotal; }
+    std::int32_t TestTotal() const { return FCounts.FTestTotal; }
+    std::int32_t BelowRange() const { return FCounts.FBelowRange; }
+    std::int32_t AboveRange() const { return FCounts.FAboveRange; }
 
     QColor Color() const { return FColor; }
     void SetColor(const QColor& Value) { FColor = Value; }
@@ -61,17 +103,10 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    void AddError(double E, std::array<std::int32_t, BinCount + 1>& Bins, std::int32_t& Total);
     void DrawBars();
 
     QImage FBitmap;
-    // Index 0 is unused, so that the bins keep their numbers 1 ... 50.
-    std::array<std::int32_t, BinCount + 1> FTeachBins{};
-    std::array<std::int32_t, BinCount + 1> FTestBins{};
-    std::int32_t FTeachTotal = 0;
-    std::int32_t FTestTotal = 0;
-    std::int32_t FBelowRange = 0;
-    std::int32_t FAboveRange = 0;
+    THistoCounts FCounts;
     QColor FColor{Qt::black};
     QColor FHistoColor1{Qt::black};
     QColor FHistoColor2{Qt::black};

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Histo.h"
 
+#include "Conversions.h"
+#include "PixelRound.h"
 #include "Random.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,22 @@ INSTANTIATE_TEST_SUITE_P(Errors, HistoBins,
                          testing::Values(TBinCase{0.0, 1}, TBinCase{0.25, 13}, TBinCase{0.5, 26}, TBinCase{0.75, 39},
                                          TBinCase{0.98, 50}, TBinCase{0.995, 50}, TBinCase{1.0, -1}, TBinCase{7.5, -1},
                                          TBinCase{-0.001, 0}));
+
+// The histogram and the panel round without a library call: ties, their
+// neighbours one bit away and ordinary values go where RoundHalfEven sends them.
+TEST(PixelRound, AgreesWithRoundHalfEven)
+{
+    std::vector<double> Values;
+    for (int i = -400; i <= 400; ++i) {
+        const double v = i / 4.0;
+        Values.insert(Values.end(), {v, std::nextafter(v, -1e9), std::nextafter(v, 1e9)});
+    }
+    SetRandSeed(3);
+    for (int i = 0; i < 10000; ++i)
+        Values.push_back((RandomReal() - 0.5) * 2e6);
+    for (const double v : Values)
+        EXPECT_EQ(RoundHalfEvenSmall(v), RoundHalfEven(v)) << v;
+}
 
 TEST(Histo, PreviewIsDrawnFromTheProcessGenerator)
 {
