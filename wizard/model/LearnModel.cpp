@@ -10,7 +10,9 @@
 
 namespace {
 
-// The view's display, with the epoch number in the wizard's status line.
+// The view's display, with the epoch number in the wizard's status line. The
+// run lets the window process its messages every few milliseconds, so the
+// line is painted then, not at every epoch.
 class TRunDisplay : public TTrainingDisplay {
 public:
     TRunDisplay(TWizardModel& Wizard, TLearnView& View) : FWizard(Wizard), FView(View) {}
@@ -20,7 +22,7 @@ public:
     void TestRecord(std::int32_t Index, double X, double Y, double E) override { FView.TestRecord(Index, X, Y, E); }
     void ShowEpoch(const TEpochStats& Stats) override
     {
-        FWizard.ShowStatus(EpochStatusText(Stats));
+        FWizard.SetStatus(EpochStatusText(Stats));
         FView.ShowEpoch(Stats);
     }
     void EpochEnded() override { FView.EpochEnded(); }

@@ -78,6 +78,13 @@ void TWizardModel::ShowStatus(const std::string& Text)
         Listener->ShowStatus(Text);
 }
 
+void TWizardModel::SetStatus(const std::string& Text)
+{
+    sbStatus = Text;
+    if (Listener)
+        Listener->StatusChanged(Text);
+}
+
 void TWizardModel::ProcessMessages()
 {
     if (Listener)

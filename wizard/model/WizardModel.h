@@ -39,6 +39,10 @@ public:
     virtual void PageRefreshed() {}
     // sbStatus has changed, inside a long operation: it is painted at once.
     virtual void ShowStatus(const std::string& /*Text*/) {}
+    // sbStatus has changed during an operation that lets the window process
+    // its messages every few milliseconds (a training run): it is painted
+    // then, with whatever else changed meanwhile.
+    virtual void StatusChanged(const std::string& Text) { ShowStatus(Text); }
     // A long operation lets the window process its pending messages.
     virtual void ProcessMessages() {}
 };
@@ -111,6 +115,8 @@ public:
 
     // The status line: every status text of the wizard is shown here.
     void ShowStatus(const std::string& Text);
+    // The same, painted when the window processes its messages next.
+    void SetStatus(const std::string& Text);
     // Lets the window process pending messages during a long operation.
     void ProcessMessages();
 };

@@ -278,6 +278,11 @@ void TfrmWizard::ShowStatus(const std::string& Text)
     sbStatus->repaint();
 }
 
+void TfrmWizard::StatusChanged(const std::string& Text)
+{
+    sbStatus->showMessage(QString::fromStdString(Text));
+}
+
 void TfrmWizard::ProcessMessages()
 {
     QCoreApplication::processEvents();

@@ -71,6 +71,7 @@ private:
     void PageActivated() override;
     void PageRefreshed() override;
     void ShowStatus(const std::string& Text) override;
+    void StatusChanged(const std::string& Text) override;
     void ProcessMessages() override;
 
     TWizardModel FModel;

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 
 constexpr int Help = 66;
@@ -27,10 +29,15 @@ constexpr qint64 PumpIntervalMs = 15;
 // Reading the clock costs about as much as a tenth of a small network's
 // training step, so it is read only every few records, unless the records
 // are so slow that a few of them already pass the interval.
-constexpr int RecordsPerClockRead = 8;
+constexpr int RecordsPerClockRead = 32;
 
 // The page shows the run that its model goes through: the button's caption
-// and Tag, the icon timer held still, and the drawing of every epoch.
+// and Tag, the icon timer held still, and the drawing of every epoch. The
+// points and errors of the epoch going on are kept here and handed to the
+// panels and the histogram when it has ended, so whenever they paint they
+// show the last finished epoch, never a mixture of two. They paint when the
+// window processes its messages next: drawing every epoch of a fast run
+// would draw many pictures that nobody sees.
 class TLearnPage : public TWizardPage, private TLearnView {
     Q_DECLARE_TR_FUNCTIONS(TLearnPage)
 
@@ -51,7 +58,7 @@ private:
     void StopRequested() override { btnLearn->setText(tr("Ждите...")); }
     void RunEnded() override;
     void ShowMessage(const std::string& Text) override { ShowPlainMessage(Text); }
-    void EpochStarted() override { hErrors->Clear(); }
+    void EpochStarted() override { FErrors.Clear(); }
     void TeachRecord(std::int32_t Index, double X, double Y, double E) override;
     void TestRecord(std::int32_t Index, double X, double Y, double E) override;
     void ShowEpoch(const TEpochStats& Stats) override;
@@ -63,6 +70,9 @@ private:
     TGraphPanel* gpTest;
     QTableWidget* sgStat;
     QPushButton* btnLearn;
+    std::vector<TGraphPoint> FTeachPoints;
+    std::vector<TGraphPoint> FTestPoints;
+    THistoCounts FErrors;
     QElapsedTimer FPumpClock;
     int FRecordsToClockRead = RecordsPerClockRead;
 };
@@ -166,6 +176,9 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     SetLearnButton(tr("Остановка обучения"), tr("Остановка обучения системы"));
     gpTeach->SetPountsCount(TeachCount);
     gpTest->SetPountsCount(TestCount);
+    // Every point is set in every epoch before the panels are given them.
+    FTeachPoints.resize(gpTeach->PountsCount() > 0 ? gpTeach->PountsCount() : 0);
+    FTestPoints.resize(gpTest->PountsCount() > 0 ? gpTest->PountsCount() : 0);
     hErrors->repaint();
     FPumpClock.start();
 }
@@ -191,17 +204,15 @@ void TLearnPage::PumpWhenDue()
 
 void TLearnPage::TeachRecord(std::int32_t Index, double X, double Y, double E)
 {
-    gpTeach->SetPointX(Index, X);
-    gpTeach->SetPointY(Index, Y);
-    hErrors->AddTeachError(E);
+    FTeachPoints[Index] = {X, Y};
+    FErrors.AddTeachError(E);
     PumpWhenDue();
 }
 
 void TLearnPage::TestRecord(std::int32_t Index, double X, double Y, double E)
 {
-    gpTest->SetPointX(Index, X);
-    gpTest->SetPointY(Index, Y);
-    hErrors->AddTestError(E);
+    FTestPoints[Index] = {X, Y};
+    FErrors.AddTestError(E);
     PumpWhenDue();
 }
 
@@ -210,9 +221,13 @@ void TLearnPage::ShowEpoch(const TEpochStats& Stats)
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 3; ++row)
             SetCell(col, row, QString::fromStdString(StatCell(Stats, col, row)));
-    gpTeach->repaint();
-    gpTest->repaint();
-    hErrors->repaint();
+    // The panels give back their old points, which the next epoch overwrites.
+    gpTeach->SetPoints(FTeachPoints);
+    gpTest->SetPoints(FTestPoints);
+    hErrors->SetCounts(FErrors);
+    gpTeach->update();
+    gpTest->update();
+    hErrors->update();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,6 +70,23 @@ protected:
         ASSERT_EQ(Page(), tsLearn);
     }
     QString Cell(int Col, int Row) { return Find<QTableWidget>("sgStat")->item(Row, Col)->text(); }
+    // What the page shows of an epoch: both point panels, the histogram and
+    // the figures of the grid.
+    std::vector<QImage> Pictures()
+    {
+        std::vector<QImage> pictures;
+        for (const char* name : {"gpTeach", "gpTest", "hErrors"})
+            pictures.push_back(Find<QWidget>(name)->grab().toImage());
+        return pictures;
+    }
+    QStringList Figures()
+    {
+        QStringList figures;
+        for (int col = 1; col <= 2; ++col)
+            for (int row = 1; row <= 3; ++row)
+                figures << Cell(col, row);
+        return figures;
+    }
     QPushButton* Learn() { return Find<QPushButton>("btnLearn"); }
 };
 
@@ -144,6 +164,45 @@ TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
     EXPECT_EQ(Find<QStatusBar>("sbStatus")->currentMessage(), QString("Эпоха: %1").arg(Model().FNetwork.Epoch));
     EXPECT_EQ(Learn()->text(), "Пуск обучения");
     EXPECT_TRUE(Find<QPushButton>("btnNext")->isEnabled());
+}
+
+// The panels and the histogram are handed an epoch's records when it has
+// ended, so a picture taken in the middle of an epoch is the one of the epoch
+// before: the same network trained for exactly that many epochs shows it.
+TEST_F(TrainingPage, PictureInTheMiddleOfAnEpochIsTheLastFinishedOne)
+{
+    Find<QCheckBox>("cbEpoch")->click();
+    Type("edtTS", "0.5");
+    ToTrainingPage();
+    const TNeuralNetworkINI untrained = Model().FNetwork;
+    std::int32_t finished = 0;
+    std::vector<QImage> during;
+    QStringList figures;
+    std::function<void()> grabInTheMiddle = [&] {
+        // Every epoch begins at position 0.
+        if (Model().FNetwork.Epoch < 2 || Model().FSample.FIndexPos == 0) {
+            QTimer::singleShot(1, Learn(), grabInTheMiddle);
+            return;
+        }
+        finished = Model().FNetwork.Epoch;
+        during = Pictures();
+        figures = Figures();
+        Learn()->click();
+    };
+    QTimer::singleShot(1, Learn(), grabInTheMiddle);
+    Learn()->click();
+    ASSERT_GE(finished, 2);
+    ASSERT_TRUE(modal.Boxes.empty());
+
+    Model().FNetwork = untrained;
+    Model().LearnConfig.seEpoch.SetValue(finished - 1);
+    Learn()->click();
+    ASSERT_EQ(Model().FNetwork.Epoch, finished);
+    EXPECT_EQ(Figures(), figures);
+    const std::vector<QImage> after = Pictures();
+    ASSERT_EQ(after.size(), during.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_TRUE(after[i] == during[i]) << "picture " << i;
 }
 
 TEST_F(TrainingPage, ClosingTheWindowEndsTheRunAfterItsEpoch)
