@@ -208,6 +208,11 @@ bool TTrainingRun::CheckStop(const TEpochStats& Stats, TRunEnd& End)
 TRunEnd TTrainingRun::Run()
 {
     CheckSample();
+    // Every run feeds the training part first. A run that failed in the
+    // middle of an epoch left the position where it failed (it shows where
+    // the fault lies); going on from there would train on test records and
+    // test on training ones until the sample is opened again.
+    FSample.FIndexPos = 0;
     FPrevTestErr = 0;
     FStopLearning = false;
     // The display follows the first epoch of a run in any case.

@@ -69,10 +69,12 @@ enum class TRunEnd {
 
 // One training run over the open sample: epochs of the training part (with a
 // training step after each record) and the test part, until a stop rule, the
-// stop request or an error ends it. FIndexPos of the sample moves on with
-// every record and is never reset, so a run starts feeding where the last one
-// stopped. Errors are exceptions with the message to show; the network then
-// keeps its last completed training step and epoch count.
+// stop request or an error ends it. A run starts feeding at position 0 of
+// the record order, the first record of the training part; FIndexPos of the
+// sample moves on with every record, so an uninterrupted epoch makes one full
+// turn and a failure leaves it on the record where it happened. Errors are
+// exceptions with the message to show; the network then keeps its last
+// completed training step and epoch count.
 class TTrainingRun {
 public:
     TTrainingRun(TNeuralNetwork& Network, TSample& Sample, const TTrainingSettings& Settings,

@@ -332,7 +332,7 @@ TEST(TrainingRun, EmptyTrainingPartTrainsNothingAndShowsTheFirstEpochOnly)
 struct TFailureCase {
     const char* Name;
     std::function<void(TSample&)> Spoil;
-    std::int32_t StartPos;
+    std::int32_t LeftPos; // FIndexPos before the run, as an earlier failure left it
     const char* Message;
     std::int32_t StopPos; // FIndexPos after the failure
 };
@@ -350,32 +350,35 @@ const TFailureCase FailureCases[] = {
          S.FFields[0].Alpha = 1;
          S.FFields[0].Values[2] = -1000;
      },
-     0, MsgFloatOverflow, 2},
+     4, MsgFloatOverflow, 2},
     {"ZeroRangeWhileLoading",
      [](TSample& S) {
          S.FFields[1].NormType = ntLinear;
          S.FFields[1].Min = 0.5;
          S.FFields[1].Max = 0.5;
      },
-     3, MsgFloatDivByZero, 3},
+     3, MsgFloatDivByZero, 0},
+    // 0 / 0 on the first record fed, ± x / 0 on every other.
     {"ZeroDeviationWhileLoading",
      [](TSample& S) {
          S.FFields[0].NormType = ntAuto;
-         S.FFields[0].Mid = S.FFields[0].Values[4];
+         S.FFields[0].Mid = S.FFields[0].Values[0];
      },
-     4, MsgInvalidFloatOp, 4},
+     4, MsgInvalidFloatOp, 0},
     // The network's own logistic function overflows: the record was loaded.
     {"OverflowInTheNetwork", [](TSample& S) { S.FFields[0].Values[4] = -1e300; }, 1, MsgFloatOverflow, 5},
 };
 
 class RunFailures : public testing::TestWithParam<TFailureCase> {};
 
+// Every run starts at the first record of the training part, wherever the
+// position stood; a failure leaves it on the record where it happened.
 TEST_P(RunFailures, LeaveTheFeedingPositionWhereTheyStopped)
 {
     const TFailureCase& Case = GetParam();
     TRunState State(DistinctSample(), 0.1, 4);
     Case.Spoil(State.FSample);
-    State.FSample.FIndexPos = Case.StartPos;
+    State.FSample.FIndexPos = Case.LeftPos;
     try {
         State.Run();
         ADD_FAILURE() << "the run did not fail";
@@ -389,7 +392,9 @@ TEST_P(RunFailures, LeaveTheFeedingPositionWhereTheyStopped)
 INSTANTIATE_TEST_SUITE_P(Table, RunFailures, testing::ValuesIn(FailureCases),
                          [](const testing::TestParamInfo<TFailureCase>& Info) { return std::string(Info.param.Name); });
 
-TEST(TrainingRun, NextRunStartsWhereTheFailedOneStopped)
+// After a failure in the middle of an epoch the next run still trains on the
+// training part and tests on the test part.
+TEST(TrainingRun, NextRunAfterAFailureFeedsTheTrainingPartFirst)
 {
     TRunState State(DistinctSample(), 0.1, 4);
     State.FSample.FFields[0].Values[4] = -1e300;
@@ -398,11 +403,13 @@ TEST(TrainingRun, NextRunStartsWhereTheFailedOneStopped)
     State.FSample.FFields[0].Values[4] = 0.3;
     Limit(State.Settings, 0);
     EXPECT_EQ(State.Run(), TRunEnd::EpochLimit);
-    // The training part now begins with record 5 (target 0.1) and wraps.
+    // Records 0 ... 3 (targets 0.2, 0.9, 0.4, 0.6) trained, 4 and 5 tested.
     ASSERT_EQ(State.Display.TeachPoints.size(), 4u);
-    EXPECT_DOUBLE_EQ(State.Display.TeachPoints[0].first, (0.1 + 1) / 2);
-    EXPECT_DOUBLE_EQ(State.Display.TeachPoints[1].first, (0.2 + 1) / 2);
-    EXPECT_EQ(State.FSample.FIndexPos, 5);
+    const double Teach[] = {0.2, 0.9, 0.4, 0.6};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(State.Display.TeachPoints[i].first, (Teach[i] + 1) / 2) << i;
+    ASSERT_EQ(State.Display.TestErrors.size(), 2u);
+    EXPECT_EQ(State.FSample.FIndexPos, 0);
 }
 
 TEST(TrainingRun, BrokenIndexFailsBeforeFeeding)

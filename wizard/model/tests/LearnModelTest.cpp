@@ -172,11 +172,11 @@ TEST_F(LearnRun, AFailureShowsItsMessageAfterTheEndAndRefreshesThePage)
     // A field normalised over an empty range.
     TFieldInfo& a = model.FSample.FFields[0];
     a.Min = a.Max = 2;
-    model.FSample.FIndexPos = 4;
     EXPECT_EQ(model.Learn.StartRun(view), std::nullopt);
     EXPECT_EQ(view.Calls,
               (std::vector<std::string>{"started 8 2", "ended", std::string("message ") + MsgFloatDivByZero}));
-    EXPECT_EQ(model.FSample.FIndexPos, 4);
+    // On the first record fed, which stays the next one.
+    EXPECT_EQ(model.FSample.FIndexPos, 0);
     EXPECT_EQ(model.FNetwork.Epoch, 0);
     EXPECT_FALSE(model.Learn.Running());
     EXPECT_TRUE(model.btnQuit.Enabled);

@@ -239,13 +239,12 @@ TEST_F(TrainingPage, FailureShowsThePlatformMessageAndRefreshesThePage)
     // A constant field normalised over its own empty range.
     TFieldInfo& b = Model().FSample.FFields[1];
     b.Min = b.Max = 2;
-    Model().FSample.FIndexPos = 7;
     Model().FModified = false;
     Learn()->click();
     ASSERT_EQ(modal.Boxes.size(), 1u);
     EXPECT_EQ(modal.Boxes[0].Text, MsgFloatDivByZero);
     EXPECT_EQ(modal.Boxes[0].Icon, QMessageBox::NoIcon);
-    EXPECT_EQ(Model().FSample.FIndexPos, 7);
+    EXPECT_EQ(Model().FSample.FIndexPos, 0);
     EXPECT_EQ(Model().FNetwork.Epoch, 0);
     EXPECT_EQ(Learn()->text(), "Пуск обучения");
     EXPECT_TRUE(Find<QPushButton>("btnNext")->isEnabled());
