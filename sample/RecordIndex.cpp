@@ -5,8 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <limits>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -37,68 +36,118 @@ int SelectBit(std::uint64_t Word, std::uint64_t Rank)
     return place + SelectInByte[Rank - before][(Word >> place) & 0xFF];
 }
 
-// The record numbers not yet taken, as one bit per record, with the count of
-// each 64-bit word and a Fenwick tree over the counts of blocks of eight words:
-// finding the r-th remaining number and removing it take O(log N) each, so
-// drawing the whole index is O(N log N) where removing from an ordered list
-// would be quadratic. With one tree entry per 512 records the tree stays in
-// the cache; a draw touches little more than its word and that word's count.
+// The record numbers not yet taken, one bit per record, in blocks of one
+// cache line: seven 64-bit words (448 records) and the count of each word.
+// Above the blocks, a tree of counts whose nodes are cache lines too: for
+// each of a node's sixteen children, the numbers remaining in the children
+// before it. Finding the r-th remaining number walks down one line per level
+// (four levels for ten million records, about 90 KB of lines, which stay in
+// the cache) and takes the number out on the way, then reads one line of the
+// bits; drawing the whole index is O(N log N) where removing from an ordered
+// list would be quadratic. Every choice on the way is made without branches:
+// which child holds the number is as unpredictable as the draw.
 class TRemainingRecords {
 public:
     explicit TRemainingRecords(std::int32_t Count)
-        : FWords((Count + 63) / 64, ~std::uint64_t(0)), FCounts(FWords.size(), 64),
-          FBlocks((FWords.size() + WordsPerBlock - 1) / WordsPerBlock), FSize(std::bit_ceil(FBlocks)),
-          // Entries past the last block are never taken by the descent.
-          FTree(FSize + 1, std::numeric_limits<std::int32_t>::max())
+        : FBlocks((static_cast<std::size_t>(Count) + BlockSize - 1) / BlockSize)
     {
-        if (Count % 64 != 0) {
-            FWords.back() = (std::uint64_t(1) << (Count % 64)) - 1;
-            FCounts.back() = static_cast<std::uint8_t>(Count % 64);
+        // Whole words of 64 remaining numbers, then the last one's remainder;
+        // the words past the end hold none.
+        for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(Count); ++w) {
+            const std::size_t left = static_cast<std::size_t>(Count) - w * 64;
+            TBlock& block = FBlocks[w / WordsPerBlock];
+            block.Words[w % WordsPerBlock] = left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1;
+            block.Counts[w % WordsPerBlock] = static_cast<std::uint8_t>(std::min<std::size_t>(left, 64));
         }
-        for (std::size_t i = 1; i <= FBlocks; ++i)
-            FTree[i] = 0;
-        for (std::size_t i = 1; i <= FBlocks; ++i) {
-            for (std::size_t w = (i - 1) * WordsPerBlock; w < std::min(i * WordsPerBlock, FWords.size()); ++w)
-                FTree[i] += FCounts[w];
-            const std::size_t parent = i + (i & -i);
-            if (parent <= FBlocks)
-                FTree[parent] += FTree[i];
+        // The levels from the blocks up to a single node, each node from the
+        // totals of its children; missing children count 0.
+        std::vector<std::int32_t> totals(FBlocks.size(), 0);
+        for (std::size_t b = 0; b < FBlocks.size(); ++b)
+            for (const std::uint8_t count : FBlocks[b].Counts)
+                totals[b] += count;
+        while (totals.size() > 1) {
+            std::vector<TNode> level((totals.size() + Fanout - 1) / Fanout);
+            std::vector<std::int32_t> above(level.size(), 0);
+            for (std::size_t i = 0; i < level.size(); ++i)
+                for (std::size_t c = 0; c < Fanout; ++c) {
+                    level[i].Before[c / 4][c % 4] = above[i];
+                    if (i * Fanout + c < totals.size())
+                        above[i] += totals[i * Fanout + c];
+                }
+            FLevels.insert(FLevels.begin(), std::move(level));
+            totals = std::move(above);
         }
     }
 
     // Removes the Rank-th (from 0) remaining number and returns it.
     std::int32_t Take(std::int32_t Rank)
     {
-        std::size_t block = 0; // count of whole blocks before the one that holds it
+        std::size_t node = 0; // at the bottom: the block that holds the number
         std::int32_t rest = Rank;
-        // The tree is padded to a power of two, so the descent needs no bound
-        // test, and it selects without branches: which half holds the number
-        // is as unpredictable as the draw itself.
-        for (std::size_t step = FSize; step > 0; step >>= 1) {
-            const std::int32_t below = FTree[block + step];
-            const std::int32_t take = -static_cast<std::int32_t>(below <= rest); // all ones or zero
-            block += step & static_cast<std::size_t>(static_cast<std::int64_t>(take));
-            rest -= below & take;
+        for (std::vector<TNode>& level : FLevels) {
+            TNode& at = level[node];
+            // The child is the last whose predecessors hold at most rest
+            // numbers (the first child's hold none); it loses one number, so
+            // the children after it have one fewer before them. Compared
+            // lanes are -1, the others 0.
+            const TLanes limit = TLanes{} + rest;
+            TLanes within{};
+            for (std::size_t q = 0; q < Quarters; ++q)
+                within += at.Before[q] <= limit;
+            const std::int32_t child = -1 - (within[0] + within[1] + within[2] + within[3]);
+            rest -= at.Before[child / 4][child % 4];
+            const TLanes after = TLanes{} + child;
+            for (std::size_t q = 0; q < Quarters; ++q)
+                at.Before[q] += Children[q] > after;
+            node = node * Fanout + static_cast<std::size_t>(child);
         }
-        std::size_t word = block * WordsPerBlock;
-        while (rest >= FCounts[word])
-            rest -= FCounts[word++];
-        const int bit = SelectBit(FWords[word], static_cast<std::uint64_t>(rest));
-        FWords[word] &= ~(std::uint64_t(1) << bit);
-        --FCounts[word];
-        for (std::size_t i = block + 1; i <= FBlocks; i += i & -i)
-            --FTree[i];
-        return static_cast<std::int32_t>(word * 64 + bit);
+        // The word within the block, the same way: the numbers in the words
+        // before each, summed in the lanes.
+        TBlock& block = FBlocks[node];
+        TBytes bytes;
+        std::memcpy(&bytes, block.Counts, sizeof bytes);
+        const TWordLanes counts = __builtin_convertvector(bytes, TWordLanes);
+        TWordLanes through = counts + __builtin_shufflevector(counts, TWordLanes{}, 8, 0, 1, 2, 3, 4, 5, 6);
+        through += __builtin_shufflevector(through, TWordLanes{}, 8, 8, 0, 1, 2, 3, 4, 5);
+        through += __builtin_shufflevector(through, TWordLanes{}, 8, 8, 8, 8, 0, 1, 2, 3);
+        const TWordLanes before = through - counts;
+        const TWordLanes within = before <= static_cast<std::int16_t>(rest);
+        std::int32_t word = -1;
+        for (std::size_t w = 0; w < 8; ++w)
+            word -= within[w];
+        rest -= before[word];
+
+        const int bit = SelectBit(block.Words[word], static_cast<std::uint64_t>(rest));
+        block.Words[word] &= ~(std::uint64_t(1) << bit);
+        --block.Counts[word];
+        return static_cast<std::int32_t>(node * BlockSize + static_cast<std::size_t>(word) * 64 +
+                                         static_cast<std::size_t>(bit));
     }
 
 private:
-    static constexpr std::size_t WordsPerBlock = 8;
+    static constexpr std::size_t WordsPerBlock = 7;
+    static constexpr std::size_t BlockSize = WordsPerBlock * 64;
+    static constexpr std::size_t Fanout = 16;
 
-    std::vector<std::uint64_t> FWords;
-    std::vector<std::uint8_t> FCounts; // remaining numbers per word
-    std::size_t FBlocks;
-    std::size_t FSize;               // the tree's entries, a power of two
-    std::vector<std::int32_t> FTree; // 1-based, over the blocks
+    // A node's sixteen counts as four vectors of four, the width every
+    // x86-64 processor has.
+    using TLanes = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+    static constexpr std::size_t Quarters = Fanout / 4;
+    static constexpr TLanes Children[Quarters] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}};
+    // A block's eight word counts (the last always 0), as bytes and widened.
+    using TBytes = std::uint8_t __attribute__((vector_size(8)));
+    using TWordLanes = std::int16_t __attribute__((vector_size(8 * sizeof(std::int16_t))));
+
+    struct alignas(64) TNode {
+        TLanes Before[Quarters]; // numbers remaining in the children before each
+    };
+    struct alignas(64) TBlock {
+        std::uint64_t Words[WordsPerBlock]{};
+        std::uint8_t Counts[WordsPerBlock + 1]{}; // remaining numbers per word
+    };
+
+    std::vector<TBlock> FBlocks;
+    std::vector<std::vector<TNode>> FLevels; // from the root down to the nodes over the blocks
 };
 
 } // namespace

@@ -24,18 +24,57 @@ std::vector<std::int32_t> ListIndex(std::int32_t Count)
     return index;
 }
 
+// The same draws through a textbook Fenwick tree over one count per record,
+// fast enough for samples whose order-statistic structure has several levels.
+std::vector<std::int32_t> FenwickIndex(std::int32_t Count)
+{
+    std::vector<std::int32_t> tree(Count + 1, 0), index(Count);
+    for (std::int32_t i = 1; i <= Count; ++i) {
+        tree[i] += 1;
+        if (const std::int32_t parent = i + (i & -i); parent <= Count)
+            tree[parent] += tree[i];
+    }
+    std::int32_t top = 1;
+    while (top * 2 <= Count)
+        top *= 2;
+    for (std::int32_t k = Count - 1; k >= 0; --k) {
+        std::int32_t rest = Random(k + 1), at = 0;
+        for (std::int32_t step = top; step > 0; step /= 2)
+            if (at + step <= Count && tree[at + step] <= rest) {
+                at += step;
+                rest -= tree[at];
+            }
+        index[k] = at; // the record numbered at, the (at + 1)-th
+        for (std::int32_t i = at + 1; i <= Count; i += i & -i)
+            --tree[i];
+    }
+    return index;
+}
+
+struct TIndexCase {
+    std::int32_t Count;
+    std::vector<std::int32_t> (*Reference)(std::int32_t);
+};
+
 TEST(BuildRecordIndex, DrawsThePermutationOfTheListAlgorithm)
 {
-    // Sizes around the words (64 records) and blocks (512) of the order-statistic structure.
-    for (std::int32_t count : {0, 1, 2, 63, 64, 65, 511, 512, 513, 4099}) {
-        SCOPED_TRACE(count);
-        SetRandSeed(12345u + count);
-        const std::vector<std::int32_t> expected = ListIndex(count);
+    // Sizes around the words (64 records) and blocks (448) of the
+    // order-statistic structure, and around the levels of its tree (16, 256
+    // and 4,096 blocks); the list algorithm itself for the small ones.
+    const TIndexCase cases[] = {
+        {0, ListIndex},    {1, ListIndex},    {2, ListIndex},         {63, ListIndex},        {64, ListIndex},
+        {65, ListIndex},   {447, ListIndex},  {448, ListIndex},       {449, ListIndex},       {4099, ListIndex},
+        {7168, ListIndex}, {7169, ListIndex}, {114688, FenwickIndex}, {114689, FenwickIndex}, {1835009, FenwickIndex},
+    };
+    for (const TIndexCase& c : cases) {
+        SCOPED_TRACE(c.Count);
+        SetRandSeed(12345u + c.Count);
+        const std::vector<std::int32_t> expected = c.Reference(c.Count);
         const std::uint64_t stateAfterList = RandSeed();
 
-        SetRandSeed(12345u + count);
+        SetRandSeed(12345u + c.Count);
         TSample sample;
-        sample.FRecordCount = count;
+        sample.FRecordCount = c.Count;
         sample.FIndex = {7, 7, 7}; // replaced, whatever it held
         BuildRecordIndex(sample);
         EXPECT_EQ(sample.FIndex, expected);
