@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Pages.h"
 #include "ProgramFiles.h"
+#include "ProjectFile.h"
 #include "WizardPage.h"
 #include "fmAbout.h"
 #include "fmHelp.h"
@@ -200,7 +201,7 @@ void TfrmWizard::LoadIcons()
     }
 }
 
-void TfrmWizard::FormActivate()
+void TfrmWizard::FormActivate(const QStringList& Arguments)
 {
     if (!ilIcons.isEmpty()) {
         setWindowIcon(ilIcons.front());
@@ -210,9 +211,11 @@ void TfrmWizard::FormActivate()
         TfrmSplash frmSplash(this);
         frmSplash.ShowModal();
     }
-    // Here the project named by the first command-line argument is to be
-    // loaded, as soon as the wizard can read project files; the window then
-    // comes up on the page saved in it.
+    // The window comes up on the page saved in the project; when the project
+    // cannot be loaded, it still comes up, after the error box, with what the
+    // load had done by then.
+    if (Arguments.size() > 1)
+        Run([&] { LoadProject(FModel, Arguments.at(1).toStdString()); });
     show();
 }
 

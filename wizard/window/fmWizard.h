@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -43,8 +44,9 @@ public:
     void ShowModel() override;
 
     // The first activation at start-up: the window's icon, the splash, the
-    // project named on the command line, and the window comes up.
-    void FormActivate();
+    // project named by the first argument after the program's name, if any,
+    // and the window comes up.
+    void FormActivate(const QStringList& Arguments);
 
     void btnAboutClick();
     void btnNextClick();

@@ -16,8 +16,9 @@ int main(int argc, char** argv)
     application.LoadQtTranslation();
 
     // The window stays hidden until its first activation has shown the
-    // splash; the activation runs once the message loop has started.
+    // splash and loaded the project named on the command line; the
+    // activation runs once the message loop has started.
     TfrmWizard frmWizard;
-    QTimer::singleShot(0, &frmWizard, &TfrmWizard::FormActivate);
+    QTimer::singleShot(0, &frmWizard, [&frmWizard] { frmWizard.FormActivate(QCoreApplication::arguments()); });
     return application.exec();
 }

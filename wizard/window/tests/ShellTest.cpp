@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "Modal.h"
 #include "ProgramFiles.h"
+#include "ProjectFile.h"
 #include "Random.h"
 #include "ShellProbe.h"
 #include "WindowFixture.h"
@@ -23,9 +24,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -42,6 +46,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -214,7 +219,7 @@ TEST_F(Shell, FirstActivationShowsIconZeroTheSplashAndThenTheWindow)
     form->hide();
     TfrmSplash::ShowTime = 20ms;
     bool splashShown = false;
-    WithModal([&] { form->FormActivate(); },
+    WithModal([&] { form->FormActivate({QStringLiteral("wizard")}); },
               [&](QWidget* Window) { splashShown = Window->objectName() == "frmSplash" && !form->isVisible(); });
     TfrmSplash::ShowTime = 2000ms;
     EXPECT_TRUE(splashShown);
@@ -223,6 +228,74 @@ TEST_F(Shell, FirstActivationShowsIconZeroTheSplashAndThenTheWindow)
     EXPECT_EQ(Shown(form->windowIcon()), Frame(0));
     EXPECT_EQ(Shown(QApplication::windowIcon()), Frame(0));
     EXPECT_EQ(form->findChild<QDialog*>(QStringLiteral("frmSplash")), nullptr) << "the splash is destroyed";
+}
+
+TEST_F(Shell, FirstActivationLoadsTheProjectOfTheCommandLineBetweenSplashAndWindow)
+{
+    // A box of the load tells whether the window was already up.
+    struct TWatchedModal : TPresetModal {
+        const QWidget* Window = nullptr;
+        std::vector<bool> WindowUp;
+        QMessageBox::StandardButton MessageBox(QWidget* Parent, const QString& Caption, const QString& Text,
+                                               QMessageBox::Icon Icon, QMessageBox::StandardButtons Buttons) override
+        {
+            WindowUp.push_back(Window->isVisible());
+            return TPresetModal::MessageBox(Parent, Caption, Text, Icon, Buttons);
+        }
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString project = folder.filePath(QStringLiteral("sum.krv"));
+    Model().LearnSample.SetLearnSampleFileName(KORVALIS_EXAMPLES "/sum.txt");
+    Next();
+    Find<QListWidget>("lbAvailableFields")->setCurrentRow(2);
+    Find<QRadioButton>("rgUseFieldAs_1")->click();
+    Next();
+    ASSERT_EQ(Model().FState, tsNetConfig);
+    SaveProject(Model(), project.toStdString());
+    form.reset();
+
+    struct TCase {
+        const char* What;
+        QString Argument;
+        std::int32_t Page;
+        std::size_t Boxes;
+    };
+    const TCase cases[] = {
+        {"a project", project, tsNetConfig, 0},
+        {"no such project", folder.filePath(QStringLiteral("gone.krv")), tsLearnSample, 1},
+    };
+    // A splash picture of the working folder's, as the tests' folder has none.
+    ASSERT_TRUE(QFile::copy(ProgramFile(QStringLiteral("1.bmp")), folder.filePath(QStringLiteral("Splash.bmp"))));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    TfrmSplash::ShowTime = 20ms;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TWatchedModal watched;
+        TModal::Install(&watched);
+        TfrmWizard window;
+        watched.Window = &window;
+        std::int32_t pageDuringSplash = -1;
+        WithModal(
+            [&] {
+                window.FormActivate({QStringLiteral("wizard"), c.Argument});
+            },
+            [&](QWidget*) { pageDuringSplash = window.Model().FState; });
+        EXPECT_EQ(pageDuringSplash, tsLearnSample) << "the project is loaded after the splash";
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.Model().FState, c.Page);
+        EXPECT_EQ(window.findChild<QStackedWidget*>(QStringLiteral("pcHost"))->currentIndex(), c.Page);
+        EXPECT_FALSE(window.Model().FModified);
+        ASSERT_EQ(watched.Boxes.size(), c.Boxes) << (watched.Boxes.empty() ? "" : watched.Boxes[0].Text.toStdString());
+        if (c.Boxes != 0) {
+            EXPECT_EQ(watched.Boxes[0].Icon, QMessageBox::Critical);
+            EXPECT_EQ(watched.WindowUp, std::vector<bool>{false}) << "the window comes up after the box";
+        }
+    }
+    TfrmSplash::ShowTime = 2000ms;
+    QDir::setCurrent(previous);
+    TModal::Install(&modal);
 }
 
 TEST_F(Shell, TheIconTurnsOneFrameATick)
@@ -513,7 +586,7 @@ int ProbeStartUp(const char* SampleFile)
     QString weights = QStringLiteral("weights");
     for (int to = 0; to < 5; ++to)
         weights += u' ' + QString::number(form.Model().FNetwork.GetW(0, 0, to), 'g', 17);
-    form.FormActivate();
+    form.FormActivate({QStringLiteral("wizard")});
     form.Model().LearnSample.SetLearnSampleFileName(SampleFile);
     form.btnNextClick();
     QString index = QStringLiteral("index");
