@@ -217,11 +217,10 @@ protected:
 TEST_F(Shell, FirstActivationShowsIconZeroTheSplashAndThenTheWindow)
 {
     form->hide();
-    TfrmSplash::ShowTime = 20ms;
+    // The splash stays until the test has looked at it and closed it.
     bool splashShown = false;
     WithModal([&] { form->FormActivate({QStringLiteral("wizard")}); },
               [&](QWidget* Window) { splashShown = Window->objectName() == "frmSplash" && !form->isVisible(); });
-    TfrmSplash::ShowTime = 2000ms;
     EXPECT_TRUE(splashShown);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->IconFrame(), 0);
@@ -269,7 +268,6 @@ TEST_F(Shell, FirstActivationLoadsTheProjectOfTheCommandLineBetweenSplashAndWind
     ASSERT_TRUE(QFile::copy(ProgramFile(QStringLiteral("1.bmp")), folder.filePath(QStringLiteral("Splash.bmp"))));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    TfrmSplash::ShowTime = 20ms;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         TWatchedModal watched;
@@ -293,7 +291,6 @@ TEST_F(Shell, FirstActivationLoadsTheProjectOfTheCommandLineBetweenSplashAndWind
             EXPECT_EQ(watched.WindowUp, std::vector<bool>{false}) << "the window comes up after the box";
         }
     }
-    TfrmSplash::ShowTime = 2000ms;
     QDir::setCurrent(previous);
     TModal::Install(&modal);
 }
