@@ -112,7 +112,9 @@ QString TPresetModal::OpenFileName(QWidget*, const QString& Filter)
     return name;
 }
 
-QString TPresetModal::SaveFileName(QWidget*, const QString& Filter, const QString&, const QString&)
+QString TPresetModal::SaveFileName(QWidget*, const QString& Filter, const QString& DefaultSuffix,
+                                   const QString& ProposedName)
 {
+    SaveDialogs.emplace_back(DefaultSuffix, ProposedName);
     return OpenFileName(nullptr, Filter);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -48,6 +49,8 @@ public:
     std::deque<QString> FileNames;
     std::vector<TShownBox> Boxes;
     std::vector<QString> Filters;
+    // The default suffix and the proposed name of every save dialog shown.
+    std::vector<std::pair<QString, QString>> SaveDialogs;
 
     QMessageBox::StandardButton MessageBox(QWidget* Parent, const QString& Caption, const QString& Text,
                                            QMessageBox::Icon Icon, QMessageBox::StandardButtons Buttons) override;

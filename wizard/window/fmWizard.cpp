@@ -2,8 +2,10 @@
 #include "fmWizard.h"
 
 #include "Application.h"
+#include "Modal.h"
 #include "Pages.h"
 #include "ProgramFiles.h"
+#include "ProjectDialog.h"
 #include "ProjectFile.h"
 #include "WizardPage.h"
 #include "fmAbout.h"
@@ -11,6 +13,7 @@
 #include "fmSplash.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
@@ -217,6 +220,38 @@ void TfrmWizard::FormActivate(const QStringList& Arguments)
     if (Arguments.size() > 1)
         Run([&] { LoadProject(FModel, Arguments.at(1).toStdString()); });
     show();
+}
+
+void TfrmWizard::closeEvent(QCloseEvent* Event)
+{
+    Event->setAccepted(FormCloseQuery());
+}
+
+bool TfrmWizard::FormCloseQuery()
+{
+    if (!HasUnsavedChanges(FModel))
+        return true;
+    TCloseAnswer answer = TCloseAnswer::Cancel;
+    QString fileName;
+    switch (TModal::Current().MessageBox(this, tr("Korvalis"), tr("Имеются несохраненные изменения. Сохранить их?"),
+                                         QMessageBox::Question,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        fileName = sdWorkExecute(this);
+        // Leaving the dialog without a file changes nothing, and a run goes on.
+        if (fileName.isEmpty())
+            return false;
+        answer = TCloseAnswer::Yes;
+        break;
+    case QMessageBox::No:
+        answer = TCloseAnswer::No;
+        break;
+    default: // Cancel, or the box closed without an answer
+        break;
+    }
+    bool closes = false;
+    Run([&] { closes = AnswerCloseQuestion(FModel, answer, fileName.toStdString()); });
+    return closes;
 }
 
 void TfrmWizard::btnAboutClick()

@@ -47,6 +47,9 @@ public:
     // project named by the first argument after the program's name, if any,
     // and the window comes up.
     void FormActivate(const QStringList& Arguments);
+    // Whether the window may close; asks about unsaved changes, and may save
+    // them. Runs whenever the window is about to close.
+    bool FormCloseQuery();
 
     void btnAboutClick();
     void btnNextClick();
@@ -63,6 +66,7 @@ protected:
     // Every change of the window's size is refused (FormCanResize).
     void changeEvent(QEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void FormCreate();

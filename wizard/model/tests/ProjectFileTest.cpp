@@ -649,9 +649,16 @@ TEST_F(Project, TheCloseQuestionSavesOnYesAndEveryAnswerStopsARun)
 // though the network page, when shown, clears the page's change flag.
 TEST_F(Project, AppliedFieldEditsCountAsUnsavedChanges)
 {
+    TWizardModel saved;
+    OpenAt(saved, tsEntryConfig);
+    SaveProject(saved, FProject);
     TWizardModel model;
-    Open(model);
+    LoadProject(model, FProject);
+    ASSERT_FALSE(HasUnsavedChanges(model));
+    model.EntryConfig.SelectField(0);
+    model.EntryConfig.SetUseFieldAs(ftUnused);
     model.btnNextClick();
+    EXPECT_EQ(model.FState, tsNetConfig);
     EXPECT_FALSE(model.FPageChanged);
     EXPECT_TRUE(model.FModified);
     EXPECT_TRUE(HasUnsavedChanges(model));

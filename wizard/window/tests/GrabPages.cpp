@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the wizard window on every page into PNG files, to look at the
-// layout without a display: grab_pages <folder>. The splash, the About box
-// and a help topic come out beside them.
+// layout without a display: grab_pages <folder> [project.krv]. The splash,
+// the About box and a help topic come out beside them; with a project, the
+// window that has loaded it (project.png) and, when it opens on the
+// prediction page, has computed the outputs for inputs 1, 2, ... (predict.png).
 #include "Application.h"
 #include "Modal.h"
+#include "ProjectFile.h"
 #include "fmAbout.h"
 #include "fmHelp.h"
 #include "fmSplash.h"
 #include "fmWizard.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 
 #include <clocale>
 
@@ -68,6 +73,19 @@ int main(int argc, char** argv)
     TfrmHelp help;
     help.ShowTopic(62);
     help.grab().save(folder + QStringLiteral("/help.png"));
+    if (argc > 2) {
+        TfrmWizard loaded;
+        loaded.show();
+        loaded.Run([&] { LoadProject(loaded.Model(), argv[2]); });
+        loaded.grab().save(folder + QStringLiteral("/project.png"));
+        if (loaded.Model().FState == tsPredict) {
+            auto* inputs = loaded.findChild<QTableWidget*>(QStringLiteral("sgInp"));
+            for (int row = 1; row < inputs->rowCount(); ++row)
+                inputs->item(row, 1)->setText(QString::number(row));
+            loaded.findChild<QPushButton*>(QStringLiteral("btnPredict"))->click();
+            loaded.grab().save(folder + QStringLiteral("/predict.png"));
+        }
+    }
     for (const TPresetModal::TShownBox& box : modal.Boxes)
         qWarning("%s", qPrintable(box.Text));
     return 0;

@@ -10,12 +10,14 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -205,19 +207,37 @@ TEST_F(TrainingPage, PictureInTheMiddleOfAnEpochIsTheLastFinishedOne)
         EXPECT_TRUE(after[i] == during[i]) << "picture " << i;
 }
 
-TEST_F(TrainingPage, ClosingTheWindowEndsTheRunAfterItsEpoch)
+// The close box stays usable during a run. Every answer to the close
+// question ends the run after its epoch (without it the run would go on to
+// its limit, behind a closed window); only Cancel keeps the window open.
+TEST_F(TrainingPage, TheCloseQuestionDuringARunEndsTheRunAfterItsEpoch)
 {
-    // Without the stop, the run would go on to the limit behind a closed
-    // window and show its message there.
     Find<QCheckBox>("cbEpoch")->click();
     ToTrainingPage();
-    QMetaObject::invokeMethod(
-        form.get(), [&] { form->close(); }, Qt::QueuedConnection);
-    Learn()->click();
-    EXPECT_TRUE(modal.Boxes.empty()) << modal.Boxes[0].Text.toStdString();
-    EXPECT_GE(Model().FNetwork.Epoch, 1);
-    EXPECT_LT(Model().FNetwork.Epoch, 10000);
-    EXPECT_EQ(Learn()->property("Tag").toInt(), 0);
+    const QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("closing.krv"));
+    const struct {
+        QMessageBox::StandardButton Answer;
+        bool Closes;
+    } cases[] = {{QMessageBox::Cancel, false}, {QMessageBox::No, true}, {QMessageBox::Yes, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        form->show();
+        modal.Boxes.clear();
+        modal.Answers = {c.Answer};
+        modal.FileNames = {project};
+        const std::int32_t before = Model().FNetwork.Epoch;
+        QMetaObject::invokeMethod(
+            form.get(), [&] { form->close(); }, Qt::QueuedConnection);
+        Learn()->click();
+        ASSERT_EQ(modal.Boxes.size(), 1u);
+        EXPECT_EQ(modal.Boxes[0].Text, "Имеются несохраненные изменения. Сохранить их?");
+        EXPECT_GE(Model().FNetwork.Epoch, before + 1);
+        EXPECT_LT(Model().FNetwork.Epoch, before + 10000);
+        EXPECT_EQ(Learn()->property("Tag").toInt(), 0);
+        EXPECT_EQ(form->isVisible(), !c.Closes);
+        EXPECT_EQ(QFile::exists(project), c.Answer == QMessageBox::Yes);
+    }
 }
 
 TEST_F(TrainingPage, EpochLimitMessageBreaksIntoTwoLines)
