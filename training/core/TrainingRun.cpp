@@ -140,7 +140,7 @@ TEpochStats TTrainingRun::RunEpoch(bool& Refresh)
         FDisplay.ShowEpoch(Stats);
         Refresh = false;
     }
-    FDisplay.EpochEnded();
+    FDisplay.EpochEnded(Stats);
     return Stats;
 }
 

@@ -53,10 +53,10 @@ public:
     virtual void TestRecord(std::int32_t /*Index*/, double /*X*/, double /*Y*/, double /*E*/) {}
     // The end of an epoch that had a training record, and of a run's first.
     virtual void ShowEpoch(const TEpochStats& /*Stats*/) {}
-    // Every epoch ends here, before the stop checks. An epoch without records
-    // (an empty sample) has no other call, so the window may process its
-    // messages here too.
-    virtual void EpochEnded() {}
+    // Every epoch ends here with its statistics, before the stop checks. An
+    // epoch without records (an empty sample) has no other call, so the
+    // window may process its messages here too.
+    virtual void EpochEnded(const TEpochStats& /*Stats*/) {}
 };
 
 // How a run ended, when it did not fail.

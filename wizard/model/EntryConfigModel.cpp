@@ -207,6 +207,7 @@ void TEntryConfigModel::ApplyFieldRoles()
         w.FModified = true;
     w.NetConfig.stEntryLayer = IntToStr(w.FInputCount);
     w.NetConfig.stOutputLayer = IntToStr(w.FOutputCount);
+    w.Learn.History.Clear();
     w.FNetwork.SetCountLayers(3);
     w.FNetwork.SetLayerSize(0, w.FInputCount);
     w.FNetwork.SetLayerSize(1, 10);

@@ -15,7 +15,9 @@ namespace {
 // line is painted then, not at every epoch.
 class TRunDisplay : public TTrainingDisplay {
 public:
-    TRunDisplay(TWizardModel& Wizard, TLearnView& View) : FWizard(Wizard), FView(View) {}
+    TRunDisplay(TWizardModel& Wizard, TLearnView& View, TEpochHistory& History)
+        : FWizard(Wizard), FView(View), FHistory(History)
+    {}
 
     void EpochStarted() override { FView.EpochStarted(); }
     void TeachRecord(std::int32_t Index, double X, double Y, double E) override { FView.TeachRecord(Index, X, Y, E); }
@@ -25,11 +27,16 @@ public:
         FWizard.SetStatus(EpochStatusText(Stats));
         FView.ShowEpoch(Stats);
     }
-    void EpochEnded() override { FView.EpochEnded(); }
+    void EpochEnded(const TEpochStats& Stats) override
+    {
+        FHistory.Add(Stats);
+        FView.EpochEnded(Stats);
+    }
 
 private:
     TWizardModel& FWizard;
     TLearnView& FView;
+    TEpochHistory& FHistory;
 };
 
 // The run going on, for a stop request; none once it is over, however it ended.
@@ -114,7 +121,7 @@ std::optional<TRunEnd> TLearnModel::StartRun(TLearnView& View)
     std::optional<TRunEnd> end;
     std::string failure;
     try {
-        TRunDisplay display(w, View);
+        TRunDisplay display(w, View, History);
         TTrainingRun run(w.FNetwork, w.FSample, RunSettings(), display);
         const TRunningScope running(FRun, run);
         end = run.Run();

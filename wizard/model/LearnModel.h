@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EpochHistory.h"
 #include "TrainingRun.h"
 
 #include <cstdint>
@@ -49,6 +50,12 @@ public:
     // What a run reads of the wizard: the sizes of the outer layers, the
     // split, the applied thresholds and the stop criteria as they stand.
     TTrainingSettings RunSettings() const;
+
+    // Every epoch the wizard's network has finished since it was made (the
+    // network pages reshaped it or a project was loaded), over all its runs;
+    // a failed epoch is not in it. Kept for the learning curve only: the
+    // project file does not store it.
+    TEpochHistory History;
 
 private:
     TWizardModel& FWizard;

@@ -101,6 +101,7 @@ void TNetConfigModel::ApplyNetConfig()
     if (!FWizard.FPageChanged)
         return;
     const std::int32_t n = seHideLayerCount.Value();
+    FWizard.Learn.History.Clear();
     FWizard.FNetwork.SetCountLayers(n + 2);
     FWizard.FNetwork.SetLayerSize(0, FWizard.FInputCount);
     for (std::int32_t i = 1; i <= n; ++i) {

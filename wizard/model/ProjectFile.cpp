@@ -225,6 +225,8 @@ void LoadProject(TWizardModel& Model, const std::string& FileName)
         RaiseError(Tr("ProjectFile", "В проекте ") + FileName + Tr("ProjectFile", " выборкой назван другой проект: ") +
                    sample);
 
+    // The loaded network has a past of its own, which the file does not hold.
+    Model.Learn.History.Clear();
     ReadPhase1(Model, ini);
     if (state > tsLearnSample) {
         Model.FPageChanged = true;

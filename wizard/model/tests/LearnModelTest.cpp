@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EpochCsv.h"
 #include "Errors.h"
 #include "ModelTestSupport.h"
 #include "ProjectFile.h"
@@ -193,6 +194,53 @@ TEST_F(LearnRun, LackOfMemoryIsOutOfMemory)
     view.ThrowBadAlloc = true;
     EXPECT_EQ(model.Learn.StartRun(view), std::nullopt);
     EXPECT_EQ(view.Calls.back(), "message Out of memory");
+}
+
+// The learning curve's figures: every finished epoch of the network, over
+// its runs, as the statistics grid showed them; a new network starts over.
+TEST_F(LearnRun, HistoryKeepsEveryEpochOfTheNetworkUntilANewOne)
+{
+    class TShownStats : public TLearnView {
+    public:
+        void ShowEpoch(const TEpochStats& Stats) override { Shown.push_back(EpochCsvLine(Stats)); }
+        std::vector<std::string> Shown;
+    } shown;
+    auto lines = [this] {
+        std::vector<std::string> text;
+        for (const TEpochStats& stats : model.Learn.History.Epochs())
+            text.push_back(EpochCsvLine(stats));
+        return text;
+    };
+    ToTrainingPage();
+    for (const char* limit : {"2", "4"}) {
+        model.LearnConfig.seEpoch.Text = limit;
+        EXPECT_EQ(model.Learn.StartRun(shown), TRunEnd::EpochLimit);
+    }
+    ASSERT_EQ(model.Learn.History.Epochs().size(), 5u);
+    EXPECT_EQ(lines(), shown.Shown);
+    EXPECT_EQ(model.Learn.History.Epochs().back().Epoch, 5);
+
+    // A failed epoch is not finished.
+    model.FSample.FFields[0].Min = model.FSample.FFields[0].Max = 2;
+    EXPECT_EQ(model.Learn.StartRun(view), std::nullopt);
+    EXPECT_EQ(model.Learn.History.Epochs().size(), 5u);
+
+    // The network page reshapes the network.
+    const std::uint64_t generation = model.Learn.History.Generation();
+    while (model.FState > tsNetConfig)
+        model.btnPrevClick();
+    model.FPageChanged = true;
+    model.btnNextClick();
+    EXPECT_TRUE(model.Learn.History.Epochs().empty());
+    EXPECT_NE(model.Learn.History.Generation(), generation);
+
+    // So does a project loaded, even one of the first page.
+    const TTempFolder folder;
+    const std::string project = folder.File("first.krv");
+    PutFile(project, "[Main]\r\nState=0\r\n");
+    model.Learn.History.Add({});
+    LoadProject(model, project);
+    EXPECT_TRUE(model.Learn.History.Epochs().empty());
 }
 
 TEST(LearnRunSettings, EveryCriterionFromItsBoxAndCompanion)

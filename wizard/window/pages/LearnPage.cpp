@@ -62,7 +62,7 @@ private:
     void TeachRecord(std::int32_t Index, double X, double Y, double E) override;
     void TestRecord(std::int32_t Index, double X, double Y, double E) override;
     void ShowEpoch(const TEpochStats& Stats) override;
-    void EpochEnded() override { PumpWhenDue(); }
+    void EpochEnded(const TEpochStats& /*Stats*/) override { PumpWhenDue(); }
 
     THisto* hErrors;
     QFrame* Panel2;
