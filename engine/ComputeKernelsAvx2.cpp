@@ -10,6 +10,10 @@
 // and every vector load is aligned. The sums are reassociated where that
 // breaks a chain of dependent additions; each result differs from the plain
 // order only by rounding.
+//
+// The loops over the few rows or vectors held in registers are unrolled by
+// pragma: at -O2 the compiler keeps them as loops, and then the vectors and
+// row pointers live in memory and are reloaded for every element.
 #include "ComputeKernels.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -125,25 +129,32 @@ template <int V, int P> KORVALIS_AVX2 void NarrowSums(const double* x, std::int3
 {
     constexpr std::size_t stride = 4 * V;
     __m256d acc[P][V];
+#pragma GCC unroll 16
     for (int p = 0; p < P; ++p)
+#pragma GCC unroll 16
         for (int v = 0; v < V; ++v)
             acc[p][v] = _mm256_setzero_pd();
     std::int32_t i = 0;
     for (; i + P <= n; i += P)
+#pragma GCC unroll 16
         for (int p = 0; p < P; ++p) {
             const __m256d xi = _mm256_broadcast_sd(x + i + p);
             const double* row = w + static_cast<std::size_t>(i + p) * stride;
+#pragma GCC unroll 16
             for (int v = 0; v < V; ++v)
                 acc[p][v] = _mm256_fmadd_pd(xi, Load(row + 4 * v), acc[p][v]);
         }
     for (; i < n; ++i) {
         const __m256d xi = _mm256_broadcast_sd(x + i);
         const double* row = w + static_cast<std::size_t>(i) * stride;
+#pragma GCC unroll 16
         for (int v = 0; v < V; ++v)
             acc[0][v] = _mm256_fmadd_pd(xi, Load(row + 4 * v), acc[0][v]);
     }
+#pragma GCC unroll 16
     for (int v = 0; v < V; ++v) {
         __m256d sum = acc[0][v];
+#pragma GCC unroll 16
         for (int p = 1; p < P; ++p)
             sum = _mm256_add_pd(sum, acc[p][v]);
         Store(sums + 4 * v, sum);
@@ -229,8 +240,10 @@ KORVALIS_AVX2 void BackRows(double* w, double* dw, const double* d, std::int32_t
     __m256d g[Count], acc[4];
     double* wr[Count];
     double* dwr[Count];
+#pragma GCC unroll 16
     for (int r = 0; r < 4; ++r)
         acc[r] = _mm256_setzero_pd();
+#pragma GCC unroll 16
     for (int r = 0; r < Count; ++r) {
         g[r] = _mm256_set1_pd(-Rate * y[r]);
         wr[r] = w + static_cast<std::size_t>(r) * Stride;
@@ -238,6 +251,7 @@ KORVALIS_AVX2 void BackRows(double* w, double* dw, const double* d, std::int32_t
     }
     for (std::int32_t j = 0; j < Stride; j += 4) {
         const __m256d dj = Load(d + j);
+#pragma GCC unroll 16
         for (int r = 0; r < Count; ++r) {
             const __m256d wj = Load(wr[r] + j);
             if constexpr (SumErrors)
