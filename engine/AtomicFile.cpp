@@ -38,7 +38,7 @@ std::string WriteErrorReason(int error)
     case EISDIR:
         return "на месте файла папка";
     case EFBIG:
-        return "файл слишком велик для файловой системы";
+        return "файл больше, чем позволяет система";
     case ELOOP:
         return "ссылки на файл замкнуты в кольцо";
     case ENAMETOOLONG:

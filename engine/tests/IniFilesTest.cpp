@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -431,9 +433,10 @@ TSaveOutcome TrySave(const std::string& folder, const std::string& path,
 }
 
 // Where a case runs: as it is, as an unprivileged user (the superuser may read
-// and write anything), or in a mount namespace of its own over a small file
-// system (needs the superuser).
-enum class TRunAs { ThisUser, Unprivileged, OwnFileSystem };
+// and write anything), in a mount namespace of its own over a small file
+// system (needs the superuser), or in a process that may write no file
+// larger than 64 KB (as a disk that takes no more would; anyone may).
+enum class TRunAs { ThisUser, Unprivileged, OwnFileSystem, SmallFileLimit };
 
 struct TFailureCase {
     const char* Name;
@@ -461,6 +464,13 @@ bool SetUpChild(const TFailureCase& c, const std::string& folder, std::string& p
          ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0))
         return false;
     path = c.Prepare(folder);
+    if (c.RunAs == TRunAs::SmallFileLimit) {
+        // A write beyond the limit then fails with EFBIG instead of ending the process.
+        const struct rlimit limit {
+            65536, 65536
+        };
+        return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
     if (c.RunAs == TRunAs::Unprivileged) {
         // Everything of the case belongs to the user who saves.
         for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -530,7 +540,7 @@ TEST_P(IniFailedSave, KeepsThePreviousFileAndNamesTheReason)
     if (c.RunAs == TRunAs::ThisUser || (c.RunAs == TRunAs::Unprivileged && ::geteuid() != 0)) {
         outcome = TrySave(folder, c.Prepare(folder), c.Between);
     } else {
-        if (::geteuid() != 0)
+        if (c.RunAs != TRunAs::SmallFileLimit && ::geteuid() != 0)
             GTEST_SKIP() << "mounting a small file system needs the superuser";
         // The unprivileged user must reach the case's folder.
         fs::permissions(temp.Path(), fs::perms::others_exec, fs::perm_options::add);
@@ -601,6 +611,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Не удаётся записать файл ", "на месте файла папка"},
                     TFailureCase{"FullFileSystem", TRunAs::OwnFileSystem, WithPreviousFile, nullptr,
                                  "Не удаётся записать файл ", "на диске нет места"},
+                    TFailureCase{"FileSizeLimit", TRunAs::SmallFileLimit, WithPreviousFile, nullptr,
+                                 "Не удаётся записать файл ", "файл больше, чем позволяет система"},
                     TFailureCase{"ReadOnlyFileSystem", TRunAs::OwnFileSystem,
                                  [](const std::string& d) {
                                      std::string path = WithPreviousFile(d);
