@@ -4,9 +4,10 @@
 // program's own error, after which a good project still loads and computes
 // as it should, or gives a network with finite values and names that are
 // unique in their role; computing either fails with the program's error or
-// gives network outputs within 0 ... 1; saving the network into a new file
-// (which fails only for a name that holds a line break) and loading that gives
-// the same definitions and network, and saving it again writes the same bytes.
+// gives network outputs within 0 ... 1 (a network of one layer gives its
+// inputs back, within -1 ... 1); saving the network into a new file (which
+// fails only for a name that holds a line break) and loading that gives the
+// same definitions and network, and saving it again writes the same bytes.
 #include "FuzzStore.h"
 
 #include "CaseFold.h"
@@ -174,9 +175,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     try {
         loaded.Compute();
+        // A network of one layer gives its inputs back, in -1 ... 1.
+        const double lowest = loaded.CountLayers() == 1 ? -1 : 0;
         for (std::int32_t i = 0; i < static_cast<std::int32_t>(loaded.OutputDefs().size()); ++i) {
             const double output = loaded.GetOutput(i);
-            Require(output >= 0 && output <= 1, "a network output within 0 ... 1");
+            Require(output >= lowest && output <= 1, "a network output within its range");
         }
     } catch (const EKorvalisError& e) {
         Require(*e.what() != 0, "an error has a message");

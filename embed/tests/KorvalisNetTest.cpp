@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -214,6 +215,52 @@ TEST_F(KorvalisNetwork, SavingRenumbersAndKeepsTheRestOfTheFile)
     EXPECT_EQ(ini.ReadString("Extra", "Key", ""), "kept");
     EXPECT_EQ(ini.ReadString("Phase3", "HideLayers", ""), "0");
     EXPECT_EQ(ini.ReadString("Phase3", "Alpha", ""), "1");
+}
+
+// A save that fails names the file and the reason, and leaves the previous
+// file (or what stands in its place) and its folder as they were.
+TEST_F(KorvalisNetwork, AFailedSaveKeepsThePreviousFile)
+{
+    namespace fs = std::filesystem;
+    struct TCase {
+        const char* What;
+        std::function<std::string(const std::string&)> Prepare; // gets the folder, gives the path
+        const char* Reason;
+    };
+    const TCase cases[] = {
+        {"a read-only file",
+         [](const std::string& d) {
+             PutFile(d + "/p.krv", SumProject);
+             fs::permissions(d + "/p.krv", fs::perms::owner_read);
+             return d + "/p.krv";
+         },
+         "файл только для чтения"},
+        {"a missing folder", [](const std::string& d) { return d + "/missing/p.krv"; }, "папка не существует"},
+        {"a link to a file in a missing folder",
+         [](const std::string& d) {
+             fs::create_symlink("missing/p.krv", d + "/link.krv");
+             return d + "/link.krv";
+         },
+         "папка не существует"},
+    };
+    TKorvalisNetwork net;
+    net.LoadFromFile(Write("sum.krv", SumProject));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string folder = FFolder.File(c.What);
+        fs::create_directory(folder);
+        const std::string path = c.Prepare(folder);
+        const auto contents = [&] {
+            std::string listing;
+            for (const auto& entry : fs::directory_iterator(folder))
+                listing += entry.path().filename().string() + "\n" +
+                    (entry.is_regular_file() ? GetFile(entry.path().string()) : std::string()) + "\n";
+            return listing;
+        };
+        const std::string before = contents();
+        ExpectError([&] { net.SaveToFile(path); }, "Не удаётся записать файл " + path + ": " + c.Reason);
+        EXPECT_EQ(contents(), before);
+    }
 }
 
 TEST_F(KorvalisNetwork, RoundTripKeepsDefinitionsAndNetwork)
