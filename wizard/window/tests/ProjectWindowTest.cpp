@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -278,6 +281,83 @@ TEST_F(ProjectWindow, AProjectChosenOnTheSamplePageLandsOnThePageAfterItsOwn)
     ASSERT_TRUE(modal.Boxes.empty()) << modal.Boxes[0].Text.toStdString();
     EXPECT_EQ(other.findChild<QStackedWidget*>("pcHost")->currentIndex(), tsLearn);
     EXPECT_EQ(name->text(), sample);
+}
+
+// The bundled examples open, through the real window, on the prediction page
+// and answer as the README says they do.
+class BundledExample : public TWindowTest {
+protected:
+    // Loads Name.krv of the examples and types Inputs into sgInp; returns
+    // the outputs computed for them.
+    std::vector<double> Predict(const std::vector<QString>& Inputs)
+    {
+        auto* inputs = Find<QTableWidget>("sgInp");
+        for (std::size_t i = 0; i < Inputs.size(); ++i)
+            inputs->item(static_cast<int>(i) + 1, 1)->setText(Inputs[i]);
+        Find<QPushButton>("btnPredict")->click();
+        std::vector<double> outputs;
+        auto* grid = Find<QTableWidget>("sgOut");
+        for (int row = 1; row < grid->rowCount(); ++row)
+            outputs.push_back(grid->item(row, 1)->text().toDouble());
+        return outputs;
+    }
+    void Open(const char* Name)
+    {
+        form->Run([&] { LoadProject(Model(), std::string(KORVALIS_EXAMPLES "/") + Name); });
+        ASSERT_TRUE(modal.Boxes.empty()) << modal.Boxes[0].Text.toStdString();
+        ASSERT_EQ(Page(), tsPredict);
+        EXPECT_FALSE(HasUnsavedChanges(Model()));
+    }
+    QStringList Names(const char* Grid)
+    {
+        QStringList names;
+        auto* grid = Find<QTableWidget>(Grid);
+        for (int row = 1; row < grid->rowCount(); ++row)
+            names << grid->item(row, 0)->text();
+        return names;
+    }
+};
+
+TEST_F(BundledExample, SumAddsOneAndTwo)
+{
+    Open("sum.krv");
+    EXPECT_EQ(Names("sgInp"), (QStringList{"s1", "s2"}));
+    EXPECT_EQ(Names("sgOut"), QStringList{"res"});
+    const TFieldInfo& res = Model().FSample.FFields[2];
+    ASSERT_EQ(res.Name, "res");
+    EXPECT_EQ(res.DataMin, 0);
+    EXPECT_EQ(res.DataMax, 20);
+    // To 1 % of the range of the sums learned.
+    const struct {
+        const char *A, *B;
+        double Sum;
+    } sums[] = {{"1", "2", 3}, {"2.5", "4", 6.5}, {"5", "5", 10}};
+    for (const auto& s : sums)
+        EXPECT_NEAR(Predict({s.A, s.B}).at(0), s.Sum, 0.01 * (res.DataMax - res.DataMin)) << s.A << " + " << s.B;
+}
+
+TEST_F(BundledExample, IrisNamesTheClassOfAlmostEveryFlower)
+{
+    Open("iris.krv");
+    EXPECT_EQ(Names("sgInp"), (QStringList{"SepalLength", "SepalWidth", "PetalLength", "PetalWidth"}));
+    EXPECT_EQ(Names("sgOut"), (QStringList{"Setosa", "Versicolor", "Virginica"}));
+    std::ifstream sample(KORVALIS_EXAMPLES "/iris.txt");
+    std::string line;
+    std::getline(sample, line);
+    int flowers = 0;
+    int right = 0;
+    while (std::getline(sample, line)) {
+        const QStringList cells = QString::fromStdString(line).split(u' ');
+        ASSERT_EQ(cells.size(), 7) << line;
+        const std::vector<double> classes = Predict({cells[0], cells[1], cells[2], cells[3]});
+        const auto best = std::max_element(classes.begin(), classes.end()) - classes.begin();
+        right += cells[4 + best] == "1";
+        ++flowers;
+    }
+    EXPECT_EQ(flowers, 150);
+    // 147 with the weights as committed; a flower or two near the border of
+    // two classes may fall either way where training rounds differently.
+    EXPECT_GE(right, 145) << right;
 }
 
 } // namespace

@@ -325,8 +325,7 @@ TEST_F(WizardWindow, WalksTheBundledExampleToTheReport)
         Next();
     ASSERT_EQ(Page(), tsInfo) << Messages().join(u'\n').toStdString();
     const QStringList report = Find<QPlainTextEdit>("mReport")->toPlainText().split(u'\n');
-    const QStringList fields{"    s1: x= (X-0.50)/98.00 вход:0", "    s2: x= X/99.00 вход:1",
-                             "    sum: x= (X-4.20)/189.10 вход:0"};
+    const QStringList fields{"    s1: x= X/10.00 вход:0", "    s2: x= X/10.00 вход:1", "    res: x= X/20.00 вход:0"};
     for (const QString& line : fields)
         EXPECT_TRUE(report.contains(line)) << line.toStdString();
     EXPECT_TRUE(Messages().isEmpty());
