@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the wizard window on every page into PNG files, to look at the
 // layout without a display: grab_pages <folder> [project.krv]. The splash,
-// the About box and a help topic come out beside them; with a project, the
-// window that has loaded it (project.png) and, when it opens on the
-// prediction page, has computed the outputs for inputs 1, 2, ... (predict.png).
+// the About box, a help topic and the boxes come out beside them; with a
+// project, the window that has loaded it (project.png) and, when it opens on
+// the prediction page, has computed the outputs for inputs 1, 2, ...
+// (predict.png).
 #include "Application.h"
 #include "Modal.h"
 #include "ProjectFile.h"
@@ -12,10 +13,13 @@
 #include "fmSplash.h"
 #include "fmWizard.h"
 
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <clocale>
 
@@ -30,38 +34,38 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     TfrmWizard form;
-    TWizardModel& model = form.Model();
-    // A small sample of three fields, the last one the target.
-    model.LearnSample.SetLearnSampleFileName("/home/user/samples/sum.txt");
-    const char* names[] = {"s1", "s2", "sum"};
-    for (int i = 0; i < 3; ++i) {
-        TFieldInfo field;
-        field.Name = names[i];
-        field.FieldType = i == 2 ? ftTarget : ftInput;
-        field.Min = field.DataMin = 0;
-        field.Max = field.DataMax = 10.0 * (i + 1);
-        field.Alpha = 1;
-        field.NeuronIndex = i == 2 ? 0 : i;
-        field.Values = {0, field.Max};
-        model.FSample.FFields.push_back(field);
-    }
-    model.FSample.FFieldCount = 3;
-    model.FSample.FRecordCount = 2;
-    model.FSample.FIndex = {1, 0};
+    // The example sample, its last field the target, as a user would set it.
+    form.Model().LearnSample.SetLearnSampleFileName(KORVALIS_EXAMPLES "/sum.txt");
+    form.ShowModel();
     form.show();
     for (int page = 0; page < PageCount; ++page) {
+        // The item views lay out their rows when the events are processed.
+        QApplication::processEvents();
         form.grab().save(folder + QStringLiteral("/page%1.png").arg(page));
-        // The sample above is in place already; the field page counts as
-        // edited, so the network takes the sample's shape.
-        model.FPageChanged = page == tsEntryConfig;
+        if (page == tsEntryConfig) {
+            form.findChild<QListWidget*>(QStringLiteral("lbAvailableFields"))->setCurrentRow(2);
+            form.findChild<QRadioButton*>(QStringLiteral("rgUseFieldAs_1"))->click();
+        }
         form.btnNextClick();
     }
-    // Qt's own buttons, as the close question will show them.
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Korvalis"),
-                         QStringLiteral("Имеются несохраненные изменения. Сохранить их?"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    question.show();
-    question.grab().save(folder + QStringLiteral("/question.png"));
+    // The boxes as the program shows them: the close question and an error
+    // box, each grabbed once its own message loop runs, then closed.
+    TModal::Install(nullptr);
+    const auto grabBox = [&](const QString& Name) {
+        QTimer::singleShot(100, [=] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(folder + u'/' + Name);
+                box->close();
+            }
+        });
+    };
+    grabBox(QStringLiteral("question.png"));
+    TModal::Current().MessageBox(&form, QStringLiteral("Korvalis"),
+                                 QStringLiteral("Имеются несохраненные изменения. Сохранить их?"),
+                                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    grabBox(QStringLiteral("error.png"));
+    ShowErrorBox(QStringLiteral("Не указано имя файла БД"));
+    TModal::Install(&modal);
 
     TfrmSplash splash;
     splash.show();
