@@ -109,6 +109,21 @@ TEST_F(Demo, ShowsTheResultInTheShortestForm)
     EXPECT_EQ(FForm->Label1->text(), "4.38635147178003"); // 6 / (1 + e^-1)
 }
 
+// The build puts the bundled sum project beside the program, which a
+// newcomer starts at once.
+TEST_F(Demo, TheBundledProjectBesideTheProgramAddsOneAndTwo)
+{
+    FForm.emplace(QStringLiteral(KORVALIS_DEMO_FOLDER));
+    FForm->show();
+    EXPECT_TRUE(FBoxes.empty());
+    EXPECT_TRUE(Click("1", "2").empty());
+    bool number = false;
+    const double sum = FForm->Label1->text().toDouble(&number);
+    EXPECT_TRUE(number) << FForm->Label1->text().toStdString();
+    // To 1 % of the range of the sums the network learned, 0 ... 20.
+    EXPECT_NEAR(sum, 3, 0.2);
+}
+
 TEST_F(Demo, ReportsEachFailureAndGoesOn)
 {
     struct TCase {
