@@ -4,6 +4,7 @@
 #include "ProjectFile.h"
 #include "Random.h"
 #include "WindowFixture.h"
+#include "fmSplash.h"
 #include "fmWizard.h"
 
 #include <QAbstractSpinBox>
@@ -22,12 +23,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -358,6 +362,66 @@ TEST_F(BundledExample, IrisNamesTheClassOfAlmostEveryFlower)
     // 147 with the weights as committed; a flower or two near the border of
     // two classes may fall either way where training rounds differently.
     EXPECT_GE(right, 145) << right;
+}
+
+// The newcomer's first session: the wizard started on a copy of the sum
+// project computes a sum, trains on, saves under a new name and closes; started
+// again on the saved project it shows everything as it was.
+TEST_F(BundledExample, ASessionOnTheSumProjectIsThereWhenTheProjectIsOpenedAgain)
+{
+    const QTemporaryDir folder;
+    for (const char* name : {"sum.krv", "sum.txt"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVALIS_EXAMPLES "/") + name, folder.filePath(name)));
+    const QString saved = folder.filePath(QStringLiteral("mine.krv"));
+    const auto start = [&](TfrmWizard& Window, const QString& Project) {
+        Window.hide();
+        TfrmSplash::ShowTime = 10ms;
+        Window.FormActivate({QStringLiteral("wizard"), Project});
+        TfrmSplash::ShowTime = 2000ms;
+        // The splash's picture is not in the tests' folders.
+        std::erase_if(modal.Boxes, [](const TPresetModal::TShownBox& Box) { return Box.Text.contains("Splash.bmp"); });
+        ASSERT_TRUE(modal.Boxes.empty()) << modal.Boxes[0].Text.toStdString();
+        ASSERT_TRUE(Window.isVisible());
+    };
+
+    start(*form, folder.filePath(QStringLiteral("sum.krv")));
+    ASSERT_EQ(Page(), tsPredict);
+    EXPECT_NEAR(Predict({"1", "2"}).at(0), 3, 0.2);
+    // A few more epochs.
+    while (Page() > tsLearnConfig)
+        Prev();
+    auto* epochs = Find<QAbstractSpinBox>("seEpoch");
+    epochs->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(epochs, "20005");
+    Next();
+    Next();
+    ASSERT_EQ(Page(), tsLearn);
+    Find<QPushButton>("btnLearn")->click();
+    ASSERT_EQ(modal.Boxes.size(), 1u);
+    EXPECT_EQ(Model().FNetwork.Epoch, 20006);
+    modal.Boxes.clear();
+    Next();
+    const double sum = Predict({"1", "2"}).at(0);
+    modal.FileNames = {saved};
+    Find<QPushButton>("btnStore")->click();
+    ASSERT_TRUE(QFile::exists(saved));
+    // The training counts as a change until the window is closed.
+    modal.Answers = {QMessageBox::No};
+    form->close();
+    ASSERT_EQ(modal.Boxes.size(), 1u);
+    EXPECT_FALSE(form->isVisible());
+    modal.Boxes.clear();
+
+    form = std::make_unique<TfrmWizard>();
+    start(*form, saved);
+    EXPECT_EQ(Page(), tsPredict);
+    EXPECT_FALSE(HasUnsavedChanges(Model()));
+    EXPECT_EQ(Model().FNetwork.Epoch, 20006);
+    EXPECT_EQ(Find<QAbstractSpinBox>("seEpoch")->text(), "20005");
+    EXPECT_EQ(Find<QTableWidget>("sgInp")->item(1, 0)->text(), "s1");
+    EXPECT_EQ(QString::fromStdString(Model().FSample.FLearnSampleFileName), folder.filePath(QStringLiteral("sum.txt")));
+    // To the 15 digits the weights are stored with.
+    EXPECT_NEAR(Predict({"1", "2"}).at(0), sum, 1e-12 * sum);
 }
 
 } // namespace
