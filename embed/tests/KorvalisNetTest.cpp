@@ -3,6 +3,7 @@
 
 #include "CP1251.h"
 #include "Errors.h"
+#include "FailedSave.h"
 #include "IniFiles.h"
 #include "TempFolder.h"
 
@@ -218,50 +219,24 @@ TEST_F(KorvalisNetwork, SavingRenumbersAndKeepsTheRestOfTheFile)
 }
 
 // A save that fails names the file and the reason, and leaves the previous
-// file (or what stands in its place) and its folder as they were.
-TEST_F(KorvalisNetwork, AFailedSaveKeepsThePreviousFile)
+// file (or what stands in its place) and its folder as they were. The network
+// of 2-2000-1 makes a file of more than the small file system of the
+// full-disk case takes.
+class KorvalisNetworkFailedSave : public testing::TestWithParam<TFailureCase> {};
+
+TEST_P(KorvalisNetworkFailedSave, KeepsThePreviousFileAndNamesTheReason)
 {
-    namespace fs = std::filesystem;
-    struct TCase {
-        const char* What;
-        std::function<std::string(const std::string&)> Prepare; // gets the folder, gives the path
-        const char* Reason;
-    };
-    const TCase cases[] = {
-        {"a read-only file",
-         [](const std::string& d) {
-             PutFile(d + "/p.krv", SumProject);
-             fs::permissions(d + "/p.krv", fs::perms::owner_read);
-             return d + "/p.krv";
-         },
-         "файл только для чтения"},
-        {"a missing folder", [](const std::string& d) { return d + "/missing/p.krv"; }, "папка не существует"},
-        {"a link to a file in a missing folder",
-         [](const std::string& d) {
-             fs::create_symlink("missing/p.krv", d + "/link.krv");
-             return d + "/link.krv";
-         },
-         "папка не существует"},
-    };
     TKorvalisNetwork net;
-    net.LoadFromFile(Write("sum.krv", SumProject));
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        const std::string folder = FFolder.File(c.What);
-        fs::create_directory(folder);
-        const std::string path = c.Prepare(folder);
-        const auto contents = [&] {
-            std::string listing;
-            for (const auto& entry : fs::directory_iterator(folder))
-                listing += entry.path().filename().string() + "\n" +
-                    (entry.is_regular_file() ? GetFile(entry.path().string()) : std::string()) + "\n";
-            return listing;
-        };
-        const std::string before = contents();
-        ExpectError([&] { net.SaveToFile(path); }, "Не удаётся записать файл " + path + ": " + c.Reason);
-        EXPECT_EQ(contents(), before);
-    }
+    net.SetCountLayers(3);
+    net.AddInput(TNetworkInputDef{"x", ntLinear, 0, 10, 0, 0, 0, 0});
+    net.AddInput(TNetworkInputDef{"y", ntLinear, 0, 10, 0, 0, 0, 0});
+    net.AddOutput(TNetworkInputDef{"z", ntLinear, 0, 100, 0, 0, 0, 0});
+    net.SetLayerSize(1, 2000);
+    ExpectFailedSave(GetParam(), [&](const std::string& Path, const std::function<void()>&) { net.SaveToFile(Path); });
 }
+
+// The library opens the file and writes it in one call: nothing can happen in between.
+INSTANTIATE_TEST_SUITE_P(Causes, KorvalisNetworkFailedSave, testing::ValuesIn(SaveFailureCases(false)), CaseName);
 
 TEST_F(KorvalisNetwork, RoundTripKeepsDefinitionsAndNetwork)
 {

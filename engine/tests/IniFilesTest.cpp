@@ -5,16 +5,12 @@
 #include "CP1251.h"
 #include "CaseFold.h"
 #include "Errors.h"
+#include "FailedSave.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <signal.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -377,249 +373,26 @@ TEST(IniFile, FallsBackToUtf8WithAByteOrderMark)
 
 constexpr std::string_view PreviousFile = "; saved before\n[Main]\nVersion=1\n";
 
-// What a failed save left behind.
-struct TSaveOutcome {
-    std::string Message;       // empty when the save succeeded
-    bool PreviousKept = false; // the file (or whatever stands in its place) is as it was
-    bool NoLeftovers = false;  // the folder holds what it held, no temporary file
-};
-
-// What a failed save must not change: the file (its inode, size and time, and
-// its bytes where they can be read) and the names in its folder.
-struct TSnapshot {
-    std::string File;
-    std::vector<std::string> Folder;
-    bool operator==(const TSnapshot&) const = default;
-};
-
-TSnapshot Snapshot(const std::string& folder, const std::string& path)
+// The store's own save, of a value too large for the small file system of the
+// full-disk case, with a step between opening and writing.
+void SaveStore(const std::string& path, const std::function<void()>& between)
 {
-    TSnapshot snapshot;
-    struct stat info;
-    if (::stat(path.c_str(), &info) == 0)
-        snapshot.File = std::to_string(info.st_ino) + " " + std::to_string(info.st_size) + " " +
-            std::to_string(info.st_mtim.tv_nsec) + " " + std::to_string(info.st_mode);
-    if (S_ISREG(info.st_mode) && ::access(path.c_str(), R_OK) == 0)
-        snapshot.File += GetFile(path);
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-        snapshot.Folder.push_back(it->path().filename().string());
-    std::sort(snapshot.Folder.begin(), snapshot.Folder.end());
-    return snapshot;
-}
-
-// A save of a value too large for the small file system of the full-disk case.
-TSaveOutcome TrySave(const std::string& folder, const std::string& path,
-                     const std::function<void(const std::string&)>& between)
-{
-    TSnapshot before = Snapshot(folder, path);
-    TSaveOutcome outcome;
-    try {
-        TIniFile ini(path);
-        ini.WriteInteger("Main", "Version", 2);
-        ini.WriteString("Phase1", "Sample", std::string(100000, 'x'));
-        if (between) {
-            between(path);
-            before = Snapshot(folder, path);
-        }
-        ini.UpdateFile();
-    } catch (const EKorvalisError& e) {
-        outcome.Message = e.what();
-    }
-    const TSnapshot after = Snapshot(folder, path);
-    outcome.PreviousKept = after.File == before.File;
-    outcome.NoLeftovers = after.Folder == before.Folder;
-    return outcome;
-}
-
-// Where a case runs: as it is, as an unprivileged user (the superuser may read
-// and write anything), in a mount namespace of its own over a small file
-// system (needs the superuser), or in a process that may write no file
-// larger than 64 KB (as a disk that takes no more would; anyone may).
-enum class TRunAs { ThisUser, Unprivileged, OwnFileSystem, SmallFileLimit };
-
-struct TFailureCase {
-    const char* Name;
-    TRunAs RunAs;
-    // Makes the case in the folder it gets and returns the path to save to.
-    std::function<std::string(const std::string&)> Prepare;
-    std::function<void(const std::string&)> Between; // done to the file after it was opened
-    const char* Message;                             // the text before the name
-    const char* Reason;
-};
-
-void PrintTo(const TFailureCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-constexpr uid_t Nobody = 65534;
-
-// Sets the case up in the child process: its own mount table or its own user.
-// False when the system refuses.
-bool SetUpChild(const TFailureCase& c, const std::string& folder, std::string& path)
-{
-    if (c.RunAs == TRunAs::OwnFileSystem &&
-        (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-         ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0))
-        return false;
-    path = c.Prepare(folder);
-    if (c.RunAs == TRunAs::SmallFileLimit) {
-        // A write beyond the limit then fails with EFBIG instead of ending the process.
-        const struct rlimit limit {
-            65536, 65536
-        };
-        return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    if (c.RunAs == TRunAs::Unprivileged) {
-        // Everything of the case belongs to the user who saves.
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (::lchown(entry.path().c_str(), Nobody, Nobody) != 0)
-                return false;
-        if (::chown(folder.c_str(), Nobody, Nobody) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
-            ::setresuid(Nobody, Nobody, Nobody) != 0)
-            return false;
-    }
-    return true;
-}
-
-// Runs the case in a child process, so that a changed user or mount table
-// ends with it, and passes the outcome back through a pipe: a status byte
-// ('+' done, '-' not set up, '!' failed), the two flags and the message.
-TSaveOutcome TrySaveInChild(const TFailureCase& c, const std::string& folder)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        throw std::runtime_error("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // The child never returns into the test runner.
-        ::close(channel[0]);
-        std::string report;
-        try {
-            std::string path;
-            if (SetUpChild(c, folder, path)) {
-                const TSaveOutcome outcome = TrySave(folder, path, c.Between);
-                report = std::string("+") + (outcome.PreviousKept ? "1" : "0") + (outcome.NoLeftovers ? "1" : "0") +
-                    outcome.Message;
-            } else {
-                report = "-";
-            }
-        } catch (...) {
-            report = "!";
-        }
-        [[maybe_unused]] const ssize_t written = ::write(channel[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (report == "-")
-        throw std::logic_error("the system refused to set the case up");
-    if (report.size() < 3 || report[0] != '+')
-        throw std::runtime_error("the case failed in the child process");
-    return TSaveOutcome{report.substr(3), report[1] == '1', report[2] == '1'};
+    TIniFile ini(path);
+    ini.WriteInteger("Main", "Version", 2);
+    ini.WriteString("Phase1", "Sample", std::string(100000, 'x'));
+    if (between)
+        between();
+    ini.UpdateFile();
 }
 
 class IniFailedSave : public testing::TestWithParam<TFailureCase> {};
 
-// Every failing save names the file and the reason, keeps the previous file
-// byte for byte and leaves no temporary file.
 TEST_P(IniFailedSave, KeepsThePreviousFileAndNamesTheReason)
 {
-    const auto& c = GetParam();
-    TTempFolder temp;
-    const std::string folder = temp.File("d");
-    fs::create_directory(folder);
-    TSaveOutcome outcome;
-    if (c.RunAs == TRunAs::ThisUser || (c.RunAs == TRunAs::Unprivileged && ::geteuid() != 0)) {
-        outcome = TrySave(folder, c.Prepare(folder), c.Between);
-    } else {
-        if (c.RunAs != TRunAs::SmallFileLimit && ::geteuid() != 0)
-            GTEST_SKIP() << "mounting a small file system needs the superuser";
-        // The unprivileged user must reach the case's folder.
-        fs::permissions(temp.Path(), fs::perms::others_exec, fs::perm_options::add);
-        try {
-            outcome = TrySaveInChild(c, folder);
-        } catch (const std::logic_error& e) {
-            GTEST_SKIP() << e.what();
-        }
-    }
-    EXPECT_EQ(outcome.Message, c.Message + (folder + "/p.krv") + ": " + c.Reason);
-    EXPECT_TRUE(outcome.PreviousKept);
-    EXPECT_TRUE(outcome.NoLeftovers);
+    ExpectFailedSave(GetParam(), SaveStore);
 }
 
-std::string WithPreviousFile(const std::string& folder)
-{
-    PutFile(folder + "/p.krv", PreviousFile);
-    return folder + "/p.krv";
-}
-
-void RemountReadOnly(const std::string& folder)
-{
-    if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-        throw std::runtime_error("cannot remount read-only");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Causes, IniFailedSave,
-    testing::Values(TFailureCase{"ReadOnlyFile", TRunAs::ThisUser,
-                                 [](const std::string& d) {
-                                     std::string path = WithPreviousFile(d);
-                                     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
-                                     return path;
-                                 },
-                                 nullptr, "Не удаётся записать файл ", "файл только для чтения"},
-                    TFailureCase{"ReadOnlyFolder", TRunAs::Unprivileged,
-                                 [](const std::string& d) {
-                                     std::string path = WithPreviousFile(d);
-                                     fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
-                                     return path;
-                                 },
-                                 nullptr, "Не удаётся записать файл ", "нет прав на запись"},
-                    TFailureCase{"UnreadableFile", TRunAs::Unprivileged,
-                                 [](const std::string& d) {
-                                     std::string path = WithPreviousFile(d);
-                                     fs::permissions(path, fs::perms::owner_write);
-                                     return path;
-                                 },
-                                 nullptr, "Не удаётся открыть файл ", "нет прав на чтение"},
-                    TFailureCase{"MissingFolder", TRunAs::ThisUser,
-                                 [](const std::string& d) {
-                                     fs::remove(d);
-                                     return d + "/p.krv";
-                                 },
-                                 nullptr, "Не удаётся записать файл ", "папка не существует"},
-                    TFailureCase{"FolderInPlaceOfTheFile", TRunAs::ThisUser,
-                                 [](const std::string& d) {
-                                     fs::create_directory(d + "/p.krv");
-                                     return d + "/p.krv";
-                                 },
-                                 nullptr, "Не удаётся открыть файл ", "это папка, а не файл"},
-                    TFailureCase{"FileReplacedByAFolderAfterOpening", TRunAs::ThisUser, WithPreviousFile,
-                                 [](const std::string& path) {
-                                     fs::remove(path);
-                                     fs::create_directory(path);
-                                     PutFile(path + "/inside", "kept");
-                                 },
-                                 "Не удаётся записать файл ", "на месте файла папка"},
-                    TFailureCase{"FullFileSystem", TRunAs::OwnFileSystem, WithPreviousFile, nullptr,
-                                 "Не удаётся записать файл ", "на диске нет места"},
-                    TFailureCase{"FileSizeLimit", TRunAs::SmallFileLimit, WithPreviousFile, nullptr,
-                                 "Не удаётся записать файл ", "файл больше, чем позволяет система"},
-                    TFailureCase{"ReadOnlyFileSystem", TRunAs::OwnFileSystem,
-                                 [](const std::string& d) {
-                                     std::string path = WithPreviousFile(d);
-                                     RemountReadOnly(d);
-                                     return path;
-                                 },
-                                 nullptr, "Не удаётся записать файл ", "файловая система только для чтения"}));
+INSTANTIATE_TEST_SUITE_P(Causes, IniFailedSave, testing::ValuesIn(SaveFailureCases(true)), CaseName);
 
 // The message of a store that cannot be opened on the path.
 std::string OpeningError(const std::string& path)
