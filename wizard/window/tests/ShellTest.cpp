@@ -366,11 +366,27 @@ TEST_F(Shell, TheAboutBoxNamesTheProgramAndOpensItsAddresses)
 TEST_F(Shell, HelpContextsPassFromTheWindowDownToControlsWithoutOne)
 {
     const auto number = [&](const char* Name) { return HelpContextOf(Find<QWidget>(Name)); };
-    EXPECT_EQ(number("edtLearnSampleFileName"), 61);
+    // A control of every page, some with a number of their own, some without.
+    const std::pair<const char*, int> controls[] = {{"edtLearnSampleFileName", 61},
+                                                    {"lbAvailableFields", 62},
+                                                    {"edtParmMin", 62},
+                                                    {"seHideLayerCount", 63},
+                                                    {"edtAlpha", 63},
+                                                    {"edtTS", 64},
+                                                    {"cbEpoch", 64},
+                                                    {"mReport", 65},
+                                                    {"btnLearn", 66},
+                                                    {"hErrors", 66},
+                                                    {"sgInp", 67},
+                                                    {"btnStore", 67}};
+    for (const auto& [name, expected] : controls)
+        EXPECT_EQ(number(name), expected) << name;
     EXPECT_EQ(number("btnNext"), 61) << "the bottom bar has no number: the window's, of the page shown";
     EXPECT_EQ(number("Label3"), 204) << "a label of the parameter frame: the frame's";
-    EXPECT_EQ(number("edtParmMin"), 62);
-    EXPECT_EQ(number("btnLearn"), 66);
+    Model().LearnSample.SetLearnSampleFileName(KORVALIS_EXAMPLES "/sum.txt");
+    Next();
+    ASSERT_EQ(Page(), tsEntryConfig);
+    EXPECT_EQ(number("btnNext"), 62) << "the window's number follows the page";
     EXPECT_EQ(HelpContextOf(form->findChild<TfrmAbout*>()->findChild<QPushButton*>(QStringLiteral("btnOk"))), 0);
 }
 
