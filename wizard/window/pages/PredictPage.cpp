@@ -27,6 +27,11 @@ QTableWidget* MakeGrid(QWidget* Parent, const char* Name, const QString& Hint, i
     grid->setColumnWidth(0, 64);
     grid->setColumnWidth(1, SecondColumnWidth);
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // A number too long for its cell stays on one line and keeps its end,
+    // where an exponent stands: wrapped at its point, 6.42859427893159E-5
+    // showed as "6.…".
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideMiddle);
     return grid;
 }
 
