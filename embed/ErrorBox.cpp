@@ -33,7 +33,7 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* Parent, const QString& Text)
     return box;
 }
 
-void ShowException(QWidget* Parent, std::exception_ptr Error)
+void ShowException(QWidget* Parent, const std::exception_ptr& Error)
 {
     QString message;
     try {

@@ -20,7 +20,7 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* Parent, const QString& Text);
 
 // Shows the exception's message in the error box; the caller waits until it
 // is closed.
-void ShowException(QWidget* Parent, std::exception_ptr Error);
+void ShowException(QWidget* Parent, const std::exception_ptr& Error);
 
 // Tests take the boxes here instead of waiting on them; an empty handler
 // brings the real box back.

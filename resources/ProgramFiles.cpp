@@ -17,7 +17,7 @@ QString ProgramFile(const QString& Name)
 {
     const QStringList folders = ProgramFolders();
     for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(Name);
+        QString path = QDir(folder).filePath(Name);
         if (QFileInfo::exists(path))
             return path;
     }

@@ -330,8 +330,9 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
             if (record[0] == '*')
                 continue;
             if (record[0] != ' ')
-                RaiseDamagedTable(
-                    FileName, "неверный признак удаления у записи " + IntToStr(declaredRecords - remaining + r + 1));
+                RaiseDamagedTable(FileName,
+                                  "неверный признак удаления у записи " +
+                                      IntToStr(static_cast<std::int64_t>(declaredRecords - remaining + r + 1)));
             const unsigned char* nullFlags = record + nullFlagsOffset;
             for (std::size_t c = 0; c < numeric.size(); ++c) {
                 double value;

@@ -14,7 +14,7 @@ TTextLineReader::TTextLineReader(const std::string& FileName, std::size_t Buffer
     struct stat status;
     if (FFile && fstat(fileno(FFile), &status) == 0)
         FFileSize = status.st_size;
-    FBuffer.resize(static_cast<std::size_t>(std::min<std::int64_t>(FFileSize + 1, BufferSize)));
+    FBuffer.resize(static_cast<std::size_t>(std::min(FFileSize + 1, static_cast<std::int64_t>(BufferSize))));
 }
 
 TTextLineReader::~TTextLineReader()

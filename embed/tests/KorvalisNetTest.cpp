@@ -49,7 +49,7 @@ protected:
     // Project files are in code page 1251, as the wizard writes them.
     std::string Write(const std::string& Name, const std::string& Text)
     {
-        const std::string path = FFolder.File(Name);
+        std::string path = FFolder.File(Name);
         std::string bytes;
         EXPECT_TRUE(Utf8ToCP1251(Text, bytes));
         PutFile(path, bytes);

@@ -525,7 +525,7 @@ TEST(IniFile, ASaveFailingWhileAnotherErrorUnwindsDoesNotEndTheProgram)
     const std::string path = folder.File("missing/p.krv");
     std::string reported;
     try {
-        TSaveOnExit save{path, &reported};
+        [[maybe_unused]] TSaveOnExit save{path, &reported};
         throw std::runtime_error("the first error");
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "the first error");

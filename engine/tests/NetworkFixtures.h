@@ -30,8 +30,10 @@ inline void SetSpreadWeights(TNeuralNetwork& net)
 
 inline std::vector<double> Outputs(const TNeuralNetwork& net)
 {
+    const int outputs = net.GetLayerSize(net.CountLayers() - 1);
     std::vector<double> result;
-    for (int j = 0; j < net.GetLayerSize(net.CountLayers() - 1); ++j)
+    result.reserve(outputs);
+    for (int j = 0; j < outputs; ++j)
         result.push_back(net.GetOutput(j));
     return result;
 }

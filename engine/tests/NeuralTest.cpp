@@ -227,7 +227,9 @@ TEST(NeuralNetwork, SizeLimitIsThatOfTheWholeShape)
     };
     const std::pair<int, std::int32_t> changes[] = {{2, 3200}, {2, 2900}, {0, 9000}, {5, 9000}, {3, 1},
                                                     {2, 6000}, {4, 6000}, {2, 3000}, {0, 7000}, {5, 4}};
-    for (const auto& [layer, size] : changes) {
+    for (const auto& change : changes) {
+        const int layer = change.first;
+        const std::int32_t size = change.second;
         SCOPED_TRACE(std::to_string(layer) + " := " + std::to_string(size));
         const bool accepted = ErrorOf([&] { net.SetLayerSize(layer, size); }).empty();
         EXPECT_EQ(accepted, acceptedWhole(layer, size));
@@ -290,14 +292,14 @@ TEST(NeuralNetwork, StepLeavesOutputsAndEpochAlone)
     net.Propagate();
     const std::vector<double> outputs = Outputs(net);
     const double target[] = {1, 0};
-    std::vector<double> w0;
+    std::vector<double> w0(6);
     for (int i = 0; i < 6; ++i)
-        w0.push_back(net.GetW(1, i, 1));
+        w0[i] = net.GetW(1, i, 1);
     net.BackPropagate(target);
     EXPECT_EQ(Outputs(net), outputs);
-    std::vector<double> first;
+    std::vector<double> first(6);
     for (int i = 0; i < 6; ++i)
-        first.push_back(net.GetW(1, i, 1) - w0[i]);
+        first[i] = net.GetW(1, i, 1) - w0[i];
     // The outputs were not refreshed, so the output deltas repeat and the
     // momentum adds the first change once more.
     net.BackPropagate(target);

@@ -32,6 +32,7 @@ TEST(Random, SameStateSameSequence)
 {
     SetRandSeed(7);
     std::vector<int> first;
+    first.reserve(20);
     for (int i = 0; i < 20; ++i)
         first.push_back(Random(1000000));
     SetRandSeed(7);

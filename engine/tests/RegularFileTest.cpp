@@ -30,7 +30,7 @@ void PrintTo(const TKindCase& c, std::ostream* out)
 // A socket bound to a name in the folder; the name stays after the socket closes.
 std::string MakeSocket(const TTempFolder& Folder)
 {
-    const std::string path = Folder.File("socket");
+    std::string path = Folder.File("socket");
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     EXPECT_LT(path.size(), sizeof address.sun_path);
@@ -43,14 +43,14 @@ std::string MakeSocket(const TTempFolder& Folder)
 
 std::string MakeFifo(const TTempFolder& Folder)
 {
-    const std::string path = Folder.File("fifo");
+    std::string path = Folder.File("fifo");
     EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
     return path;
 }
 
 std::string Link(const TTempFolder& Folder, const std::string& Target)
 {
-    const std::string path = Folder.File("link");
+    std::string path = Folder.File("link");
     std::filesystem::create_symlink(Target, path);
     return path;
 }

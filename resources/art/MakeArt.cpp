@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -189,11 +190,12 @@ void Network(QPainter& p, const QRectF& Box)
     const std::vector<int> sizes = {3, 5, 4, 1};
     const QColor colours[] = {Soft, Green, Green, Accent};
     // The node of each layer through which the lit signal passes.
-    const std::size_t active[] = {1, 2, 1, 0};
+    const std::array<std::size_t, 4> active = {1, 2, 1, 0};
     std::vector<std::vector<QPointF>> layers;
     for (std::size_t l = 0; l < sizes.size(); ++l) {
         const double x = Box.left() + Box.width() * l / (sizes.size() - 1);
         std::vector<QPointF> layer;
+        layer.reserve(sizes[l]);
         for (int i = 0; i < sizes[l]; ++i)
             layer.push_back({x, Box.top() + Box.height() * (i + 0.5) / sizes[l]});
         layers.push_back(layer);

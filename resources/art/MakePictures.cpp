@@ -120,6 +120,7 @@ void Layers(QPainter& p, const std::vector<int>& Sizes, double Top, double Botto
     for (std::size_t l = 0; l < Sizes.size(); ++l) {
         const double x = 25 + l * (100.0 / (Sizes.size() - 1));
         std::vector<QPointF> layer;
+        layer.reserve(Sizes[l]);
         for (int i = 0; i < Sizes[l]; ++i)
             layer.push_back({x, Top + (Bottom - Top) * (i + 0.5) / Sizes[l]});
         nodes.push_back(layer);

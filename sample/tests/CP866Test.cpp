@@ -11,7 +11,7 @@ TEST(CP866, EveryByteAgreesWithIconv)
     for (int b = 1; b <= 0xFF; ++b)
         all += static_cast<char>(b);
     iconv_t cd = iconv_open("UTF-8", "CP866");
-    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1)); // NOLINT(performance-no-int-to-ptr): iconv's failure value
     std::string reference(all.size() * 4, '\0');
     char* src = all.data();
     char* dst = reference.data();

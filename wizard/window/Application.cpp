@@ -63,7 +63,7 @@ QString ErrorBoxText(const QString& Message)
     return Message;
 }
 
-void ShowException(std::exception_ptr Error)
+void ShowException(const std::exception_ptr& Error)
 {
     QString message;
     try {

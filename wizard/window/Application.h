@@ -31,7 +31,7 @@ QString ErrorBoxText(const QString& Message);
 
 // The application's error box: the message with the error icon, captioned
 // with the application's title.
-void ShowException(std::exception_ptr Error);
+void ShowException(const std::exception_ptr& Error);
 // The error box for a message of the window's own.
 void ShowErrorBox(const QString& Message);
 

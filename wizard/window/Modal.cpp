@@ -107,7 +107,7 @@ QString TPresetModal::OpenFileName(QWidget*, const QString& Filter)
     Filters.push_back(Filter);
     if (FileNames.empty())
         return QString();
-    const QString name = FileNames.front();
+    QString name = FileNames.front();
     FileNames.pop_front();
     return name;
 }

@@ -158,7 +158,7 @@ void TfrmWizard::ShowModel()
         sbStatus->showMessage(status);
 }
 
-void TfrmWizard::ShowError(std::exception_ptr Error)
+void TfrmWizard::ShowError(const std::exception_ptr& Error)
 {
     ShowException(Error);
 }

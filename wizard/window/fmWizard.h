@@ -71,7 +71,7 @@ protected:
 private:
     void FormCreate();
     void LoadIcons();
-    void ShowError(std::exception_ptr Error);
+    void ShowError(const std::exception_ptr& Error);
 
     // TWizardListener
     void PageActivated() override;

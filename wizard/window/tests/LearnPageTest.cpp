@@ -42,9 +42,11 @@ protected:
         FillSample(Model(), {"a", "b", "y"}, 36);
         std::vector<TFieldInfo>& fields = Model().FSample.FFields;
         for (int r = 0; r < 36; ++r) {
-            fields[0].Values[r] = r / 6;
-            fields[1].Values[r] = r % 6;
-            fields[2].Values[r] = (r / 6 + r % 6) / 2.0;
+            const int a = r / 6;
+            const int b = r % 6;
+            fields[0].Values[r] = a;
+            fields[1].Values[r] = b;
+            fields[2].Values[r] = (a + b) / 2.0;
         }
         for (TFieldInfo& field : fields)
             field.Max = field.DataMax = 5;
