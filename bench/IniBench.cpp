@@ -7,6 +7,7 @@
 // file in the same run. A record index of ten million records shows that a
 // project of a large sample saves and loads.
 #include "IniFiles.h"
+#include "TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,14 +28,12 @@
 #include <vector>
 
 #include <malloc.h>
-#include <stdlib.h>
-
 namespace fs = std::filesystem;
 
 namespace {
 
 struct TFixture {
-    fs::path Folder;
+    TTempFolder Folder;
     std::string File;
     std::vector<std::string> Keys;
     std::vector<double> Values;
@@ -42,11 +41,7 @@ struct TFixture {
 
     explicit TFixture(int count)
     {
-        std::string pattern = (fs::temp_directory_path() / "korvalis-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        Folder = pattern;
-        File = (Folder / "big.krv").string();
+        File = Folder.File("big.krv");
         std::uint64_t state = 12345;
         for (int k = 0; k < count; ++k) {
             Keys.push_back("W_0_" + std::to_string(k / 1000) + "_" + std::to_string(k % 1000));
@@ -58,7 +53,6 @@ struct TFixture {
         WriteAll(ini);
         ini.UpdateFile();
     }
-    ~TFixture() { fs::remove_all(Folder); }
 
     void WriteAll(TIniFile& ini) const
     {
@@ -145,17 +139,13 @@ BENCHMARK(BM_IniSaveNetwork)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillis
 // record. Saving erases the section and writes the index anew; loading reads
 // every entry back.
 struct TIndexFixture {
-    fs::path Folder;
+    TTempFolder Folder;
     std::string File;
     std::vector<std::int32_t> Index;
 
     explicit TIndexFixture(std::int32_t records) : Index(static_cast<std::size_t>(records))
     {
-        std::string pattern = (fs::temp_directory_path() / "korvalis-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        Folder = pattern;
-        File = (Folder / "records.krv").string();
+        File = Folder.File("records.krv");
         std::uint64_t state = 12345;
         for (std::int32_t p = 0; p < records; ++p)
             Index[p] = p;
@@ -167,7 +157,6 @@ struct TIndexFixture {
         Write(ini);
         ini.UpdateFile();
     }
-    ~TIndexFixture() { fs::remove_all(Folder); }
 
     void Write(TIniFile& ini) const
     {
@@ -224,7 +213,7 @@ BENCHMARK(BM_IniLoadRecordIndex)->Arg(10000000)->Unit(benchmark::kMillisecond)->
 std::string FreshCopy(benchmark::State& state, const TFixture& f)
 {
     state.PauseTiming();
-    const std::string copy = (f.Folder / "copy.krv").string();
+    std::string copy = f.Folder.File("copy.krv");
     fs::copy_file(f.File, copy, fs::copy_options::overwrite_existing);
     state.ResumeTiming();
     return copy;

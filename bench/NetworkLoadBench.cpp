@@ -9,35 +9,17 @@
 #include "KorvalisNet.h"
 #include "NeuralINI.h"
 #include "Random.h"
+#include "TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TBenchFile {
-public:
-    TBenchFile()
-    {
-        std::string pattern = (fs::temp_directory_path() / "korvalis-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        FFolder = pattern;
-    }
-    ~TBenchFile() { fs::remove_all(FFolder); }
-    std::string Path() const { return (FFolder / "network.krv").string(); }
-
-private:
-    fs::path FFolder;
-};
 
 void Load(const std::string& Path)
 {
@@ -50,13 +32,14 @@ void Load(const std::string& Path)
 // "[Network]\r\nCountLayers=N\r\n": N layers, every size missing (0).
 void BM_LoadEmptyLayers(benchmark::State& State)
 {
-    const TBenchFile file;
+    const TTempFolder folder;
+    const std::string file = folder.File("network.krv");
     const std::string text = "[Network]\r\nCountLayers=" + std::to_string(State.range(0)) + "\r\n";
-    std::FILE* f = std::fopen(file.Path().c_str(), "wb");
+    std::FILE* f = std::fopen(file.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
     for (auto _ : State)
-        Load(file.Path());
+        Load(file);
     State.SetComplexityN(State.range(0));
     State.counters["file_bytes"] = static_cast<double>(text.size());
 }
@@ -70,7 +53,8 @@ BENCHMARK(BM_LoadEmptyLayers)
 
 void BM_LoadTrainedNetwork(benchmark::State& State)
 {
-    const TBenchFile file;
+    const TTempFolder folder;
+    const std::string file = folder.File("network.krv");
     {
         SetRandSeed(7);
         TNeuralNetworkINI network;
@@ -82,13 +66,13 @@ void BM_LoadTrainedNetwork(benchmark::State& State)
             for (std::int32_t i = 0; i < network.GetLayerSize(l); ++i)
                 for (std::int32_t j = 0; j < network.GetLayerSize(l + 1); ++j)
                     network.SetW(l, i, j, RandomReal() - 0.5);
-        TIniFile ini(file.Path());
+        TIniFile ini(file);
         network.SaveToIni(ini, "Network");
         ini.UpdateFile();
     }
     for (auto _ : State)
-        Load(file.Path());
-    State.counters["file_bytes"] = static_cast<double>(fs::file_size(file.Path()));
+        Load(file);
+    State.counters["file_bytes"] = static_cast<double>(fs::file_size(file));
 }
 BENCHMARK(BM_LoadTrainedNetwork)->Unit(benchmark::kMillisecond);
 
@@ -96,19 +80,20 @@ BENCHMARK(BM_LoadTrainedNetwork)->Unit(benchmark::kMillisecond);
 // trained network of N inputs, through TKorvalisNetwork::LoadFromFile.
 void BM_LoadManyFields(benchmark::State& State)
 {
-    const TBenchFile file;
+    const TTempFolder folder;
+    const std::string file = folder.File("network.krv");
     const std::int64_t fields = State.range(0);
     std::string text = "[Phase2]\r\nAvailableFieldsCount=" + std::to_string(fields + 1) + "\r\n";
     for (std::int64_t n = 0; n < fields; ++n)
         text += "FieldName_" + std::to_string(n) + "=f" + std::to_string(n) + "\r\n";
     text += "FieldName_" + std::to_string(fields) + "=out\r\nFieldType_" + std::to_string(fields) + "=1\r\n";
     text += "[Network]\r\nCountLayers=2\r\nLayer_0=" + std::to_string(fields) + "\r\nLayer_1=1\r\n";
-    std::FILE* f = std::fopen(file.Path().c_str(), "wb");
+    std::FILE* f = std::fopen(file.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
     for (auto _ : State) {
         TKorvalisNetwork network;
-        network.LoadFromFile(file.Path());
+        network.LoadFromFile(file);
         benchmark::DoNotOptimize(network.InputDefs().size());
     }
     State.SetComplexityN(fields);

@@ -3,6 +3,7 @@
 // at run time in a temporary folder.
 #include "CsvSample.h"
 #include "Random.h"
+#include "TempFolder.h"
 #include "TextSample.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -20,16 +20,9 @@ namespace {
 constexpr int FieldCount = 10;
 constexpr std::int64_t FileBytes = 200'000'000;
 
-struct TBenchFolder {
-    std::filesystem::path Path =
-        std::filesystem::temp_directory_path() / ("korvalis-bench-" + std::to_string(getpid()));
-    TBenchFolder() { std::filesystem::create_directories(Path); }
-    ~TBenchFolder() { std::filesystem::remove_all(Path); }
-};
-
-const TBenchFolder& Folder()
+const TTempFolder& Folder()
 {
-    static const TBenchFolder folder;
+    static const TTempFolder folder;
     return folder;
 }
 
@@ -38,7 +31,7 @@ const TBenchFolder& Folder()
 // once per run and shared by the benchmarks that read it.
 std::string Generate(const char* Name, char Delimiter)
 {
-    const std::string path = (Folder().Path / Name).string();
+    std::string path = (Folder().Path() / Name).string();
     if (std::filesystem::exists(path))
         return path;
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -156,7 +149,7 @@ template <void (*Read)(TSample&, const std::string&)>
 void BM_ReadWideSample(benchmark::State& State, const char* Extension, char Delimiter)
 {
     const auto columns = State.range(0);
-    const std::string path = (Folder().Path / ("wide" + std::to_string(columns) + Extension)).string();
+    const std::string path = (Folder().Path() / ("wide" + std::to_string(columns) + Extension)).string();
     {
         std::string text;
         for (std::int64_t j = 0; j < columns; ++j)
@@ -198,7 +191,17 @@ void BM_ReadWideCsvSample(benchmark::State& State)
 BENCHMARK(BM_FreadSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadTextSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadCsvSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_ReadWideTextSample)->Arg(200'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReadWideCsvSample)->Arg(200'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadWideTextSample)
+    ->Arg(200'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ReadWideCsvSample)
+    ->Arg(200'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 // writes, with the data blocks laid out here, because pxlib writes a record
 // in about a tenth of a millisecond.
 #include "TableSample.h"
+#include "TempFolder.h"
 
 extern "C" {
 #include <paradox.h>
@@ -21,8 +22,6 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace fs = std::filesystem;
 
@@ -131,22 +130,17 @@ void WriteParadox(const std::string& path, int records)
 }
 
 struct TFixture {
-    fs::path Folder;
+    TTempFolder Folder;
     std::string Dbf, Paradox;
     int Records;
 
     explicit TFixture(int records) : Records(records)
     {
-        std::string pattern = (fs::temp_directory_path() / "korvalis-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        Folder = pattern;
-        Dbf = (Folder / "sample.dbf").string();
-        Paradox = (Folder / "sample.db").string();
+        Dbf = Folder.File("sample.dbf");
+        Paradox = Folder.File("sample.db");
         WriteDbf(Dbf, records);
         WriteParadox(Paradox, records);
     }
-    ~TFixture() { fs::remove_all(Folder); }
 };
 
 // 400,000 records: 56 MB of dBase text, 33 MB of Paradox blocks.

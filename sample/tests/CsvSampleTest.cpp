@@ -2,6 +2,7 @@
 #include "CsvSample.h"
 
 #include "Errors.h"
+#include "ExpectSample.h"
 #include "TempFile.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,7 @@ TEST_P(CsvSampleReads, NamesAndRecords)
     const TCsvCase& c = GetParam();
     TSample sample;
     ReadCsvSample(sample, WriteTempFile("sample.csv", c.Bytes));
-    ASSERT_EQ(sample.FFieldCount, static_cast<std::int32_t>(c.Names.size()));
-    ASSERT_EQ(sample.FRecordCount, static_cast<std::int32_t>(c.Records.size()));
-    for (std::size_t j = 0; j < c.Names.size(); ++j) {
-        EXPECT_EQ(sample.FFields[j].Name, c.Names[j]);
-        ASSERT_EQ(sample.FFields[j].Values.size(), c.Records.size());
-        for (std::size_t r = 0; r < c.Records.size(); ++r)
-            EXPECT_EQ(sample.FFields[j].Values[r], c.Records[r][j]) << "field " << j << ", record " << r;
-    }
+    ExpectSample(sample, c.Names, c.Records);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +124,7 @@ TEST(CsvSampleReads, AFileLargerThanOneChunk)
 TEST(CsvSampleFails, OnAMissingFile)
 {
     TSample sample;
-    const std::string name = TestFolder.Path.string() + "/missing.csv";
+    const std::string name = TestFolder.Path().string() + "/missing.csv";
     try {
         ReadCsvSample(sample, name);
         ADD_FAILURE() << "read without error";

@@ -4,6 +4,7 @@
 #include "TableSample.h"
 
 #include "Errors.h"
+#include "ExpectSample.h"
 #include "TempFile.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ public:
     // The tables are written once, by the script beside this test.
     static void SetUpTestSuite()
     {
-        const std::string command =
-            std::string("'") + KORVALIS_PYTHON3 + "' '" + KORVALIS_DBF_WRITER + "' '" + TestFolder.Path.string() + "'";
+        const std::string command = std::string("'") + KORVALIS_PYTHON3 + "' '" + KORVALIS_DBF_WRITER + "' '" +
+            TestFolder.Path().string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command << " (python3-dbf is installed by scripts/setup)";
     }
 };
@@ -40,7 +41,7 @@ public:
 TEST_P(ForeignDbf, ReadsAsItsWriterMeantIt)
 {
     const TForeignCase& c = GetParam();
-    const std::string path = (TestFolder.Path / c.File).string();
+    const std::string path = (TestFolder.Path() / c.File).string();
     TSample sample;
     TSampleProgress silent;
     if (c.Failure) {
@@ -53,14 +54,8 @@ TEST_P(ForeignDbf, ReadsAsItsWriterMeantIt)
         return;
     }
     ReadTableSample(sample, path, silent);
-    ASSERT_EQ(sample.FFieldCount, static_cast<std::int32_t>(c.Names.size()));
+    ExpectSample(sample, c.Names, c.Records);
     EXPECT_EQ(sample.FTableFields, c.TableFieldIndexes);
-    ASSERT_EQ(sample.FRecordCount, static_cast<std::int32_t>(c.Records.size()));
-    for (std::size_t j = 0; j < c.Names.size(); ++j) {
-        EXPECT_EQ(sample.FFields[j].Name, c.Names[j]);
-        for (std::size_t r = 0; r < c.Records.size(); ++r)
-            EXPECT_EQ(sample.FFields[j].Values[r], c.Records[r][j]) << c.Names[j] << ", record " << r;
-    }
 }
 
 const std::string BadValue = "Неверное значение или пропуск в таблице. Поле ";

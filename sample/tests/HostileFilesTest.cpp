@@ -69,7 +69,7 @@ TEST_P(HostileFiles, AreRefusedWithTheReadersMessage)
 {
     const std::string extension = std::get<0>(GetParam());
     const THostileName& name = std::get<1>(GetParam());
-    const std::string path = (TestFolder.Path / ("hostile" + std::to_string(getpid()))).string() + extension;
+    const std::string path = (TestFolder.Path() / ("hostile" + std::to_string(getpid()))).string() + extension;
     std::filesystem::remove_all(path);
     name.Make(path);
     TSample sample;

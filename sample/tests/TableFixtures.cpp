@@ -18,7 +18,7 @@ std::string WriteShapelibDbf(const std::string& FileName, const std::string& Cod
                              const std::vector<TShapelibField>& Fields, const std::vector<TShapelibRecord>& Records,
                              const std::vector<int>& Deleted)
 {
-    const std::string path = (TestFolder.Path / FileName).string();
+    std::string path = (TestFolder.Path() / FileName).string();
     DBFHandle dbf = DBFCreateEx(path.c_str(), CodePage.c_str());
     EXPECT_NE(dbf, nullptr);
     for (const TShapelibField& f : Fields)
@@ -144,7 +144,7 @@ void FailOnPxError(pxdoc_t*, int level, const char* message, void*)
 std::string WriteParadox(const std::string& FileName, const std::vector<TParadoxField>& Fields,
                          const std::vector<TParadoxRecord>& Records, int CodePage)
 {
-    const std::string path = (TestFolder.Path / FileName).string();
+    std::string path = (TestFolder.Path() / FileName).string();
     std::filesystem::remove(path);
     pxdoc_t* doc = PX_new2(FailOnPxError, nullptr, nullptr, nullptr);
     // pxlib frees the field list and the names itself, so they come from its allocator.

@@ -2,6 +2,7 @@
 #include "TableSample.h"
 
 #include "Errors.h"
+#include "ExpectSample.h"
 #include "TableFixtures.h"
 #include "TempFile.h"
 
@@ -55,17 +56,10 @@ TEST_P(TableSampleReads, NumericColumnsInTableOrder)
     TSample sample;
     TRecordingProgress progress;
     ReadTableSample(sample, c.MakeFile(), progress);
-    ASSERT_EQ(sample.FFieldCount, static_cast<std::int32_t>(c.Names.size()));
-    ASSERT_EQ(sample.FFields.size(), c.Names.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectSample(sample, c.Names, c.Records));
     EXPECT_EQ(sample.FTableFields, c.TableFieldIndexes);
-    ASSERT_EQ(sample.FRecordCount, static_cast<std::int32_t>(c.Records.size()));
-    for (std::size_t j = 0; j < c.Names.size(); ++j) {
-        EXPECT_EQ(sample.FFields[j].Name, c.Names[j]);
-        EXPECT_EQ(sample.FFields[j].TableFieldIndex, c.TableFieldIndexes[j]);
-        ASSERT_EQ(sample.FFields[j].Values.size(), c.Records.size());
-        for (std::size_t r = 0; r < c.Records.size(); ++r)
-            EXPECT_EQ(sample.FFields[j].Values[r], c.Records[r][j]) << "field " << j << ", record " << r;
-    }
+    for (std::size_t j = 0; j < c.Names.size(); ++j)
+        EXPECT_EQ(sample.FFields[j].TableFieldIndex, c.TableFieldIndexes[j]) << "field " << j;
     if (!c.Records.empty()) {
         EXPECT_EQ(progress.Calls, (std::vector<std::string>{"status загрузка данных", "pump"}));
     }
@@ -78,6 +72,7 @@ const std::string Mass1251 = "\xEC\xE0\xF1\xF1\xE0";
 std::string ManyParadoxRecords()
 {
     std::vector<TParadoxRecord> records;
+    records.reserve(3000);
     for (int r = 0; r < 3000; ++r)
         records.push_back({std::to_string(r % 1000 - 500), std::to_string(r) + ".5"});
     return WriteParadox("many.db", {{"S", pxfShort, 2}, {"N", pxfNumber, 8}}, records);
@@ -86,6 +81,7 @@ std::string ManyParadoxRecords()
 std::vector<std::vector<double>> ManyParadoxValues()
 {
     std::vector<std::vector<double>> values;
+    values.reserve(3000);
     for (int r = 0; r < 3000; ++r)
         values.push_back({static_cast<double>(r % 1000 - 500), r + 0.5});
     return values;
@@ -253,12 +249,6 @@ std::string ParadoxOfTwo()
     return WriteParadox("two.db", {{"L", pxfLong, 4}, {"N", pxfNumber, 8}}, {{"1", "1.5"}, {"2", "2.5"}});
 }
 
-std::string ReadBytes(const std::string& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 INSTANTIATE_TEST_SUITE_P(
     BadValues, TableSampleFails,
     testing::Values(
@@ -331,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [] {
                          // 1.5 is stored as BF F8 00 ...; with the exponent's bits all set it is a NaN.
                          const std::string path = WriteParadox("nan.db", {{"N", pxfNumber, 8}}, {{"1.5"}});
-                         std::string bytes = ReadBytes(path);
+                         std::string bytes = GetFile(path);
                          const std::string one5("\xBF\xF8\0\0\0\0\0\0", 8);
                          return WriteTempFile("nan.db", Patched(bytes, bytes.find(one5), "\xFF"));
                      },
@@ -374,28 +364,28 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     DamagedTables, TableSampleFails,
     testing::Values(
-        TFailureCase{"missing file", [] { return (TestFolder.Path / "none.dbf").string(); },
+        TFailureCase{"missing file", [] { return (TestFolder.Path() / "none.dbf").string(); },
                      CannotOpen("файл не найден")},
         TFailureCase{"a folder named as a dBase table",
                      [] {
-                         const auto path = TestFolder.Path / "folder.dbf";
+                         const auto path = TestFolder.Path() / "folder.dbf";
                          std::filesystem::create_directories(path);
                          return path.string();
                      },
                      CannotOpen("это папка, а не файл")},
         TFailureCase{"a folder named as a Paradox table",
                      [] {
-                         const auto path = TestFolder.Path / "folder.db";
+                         const auto path = TestFolder.Path() / "folder.db";
                          std::filesystem::create_directories(path);
                          return path.string();
                      },
                      CannotOpen("это папка, а не файл")},
         TFailureCase{"Paradox header counting more fields than it holds",
-                     [] { return WriteTempFile("fields.db", Patched(ReadBytes(ParadoxOfTwo()), 0x21, "\xF7\xFF")); },
+                     [] { return WriteTempFile("fields.db", Patched(GetFile(ParadoxOfTwo()), 0x21, "\xF7\xFF")); },
                      Damaged("неверная длина заголовка")},
         TFailureCase{"Paradox field names without their terminating zeros",
                      [] {
-                         std::string bytes = ReadBytes(ParadoxOfTwo());
+                         std::string bytes = GetFile(ParadoxOfTwo());
                          const std::size_t names = bytes.find(std::string("L\0N\0", 4));
                          const std::size_t headerSize = static_cast<unsigned char>(bytes[2]) | bytes[3] << 8;
                          return WriteTempFile(
@@ -404,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      Damaged("имена полей не завершены")},
         TFailureCase{"Paradox block of an unknown size",
-                     [] { return WriteTempFile("block.db", Patched(ReadBytes(ParadoxOfTwo()), 5, "\x05")); },
+                     [] { return WriteTempFile("block.db", Patched(GetFile(ParadoxOfTwo()), 5, "\x05")); },
                      Damaged("неверный размер блока")},
         TFailureCase{"unknown extension", [] { return WriteTempFile("table.xls", TwoRecords()); },
                      CannotOpen("таблицы с таким расширением не читаются")},
@@ -470,21 +460,21 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      CannotOpen("это не таблица Paradox")},
         TFailureCase{"Paradox: encrypted",
-                     [] { return WriteTempFile("secret.db", Patched(ReadBytes(ParadoxOfTwo()), 0x5C, "\x01")); },
+                     [] { return WriteTempFile("secret.db", Patched(GetFile(ParadoxOfTwo()), 0x5C, "\x01")); },
                      CannotOpen("таблица защищена паролем")},
         TFailureCase{"Paradox: one record more counted than the blocks hold",
-                     [] { return WriteTempFile("plusone.db", Patched(ReadBytes(ParadoxOfTwo()), 6, "\x03")); },
+                     [] { return WriteTempFile("plusone.db", Patched(GetFile(ParadoxOfTwo()), 6, "\x03")); },
                      Damaged("в блоках данных не столько записей, сколько указано в заголовке")},
         TFailureCase{"Paradox: chain of blocks that loops",
-                     [] { return WriteTempFile("loop.db", Patched(ReadBytes(ParadoxOfTwo()), 0x800, "\x01")); },
+                     [] { return WriteTempFile("loop.db", Patched(GetFile(ParadoxOfTwo()), 0x800, "\x01")); },
                      Damaged("нарушена цепочка блоков данных")},
         TFailureCase{
             "Paradox: more records counted than the file holds",
-            [] { return WriteTempFile("count.db", Patched(ReadBytes(ParadoxOfTwo()), 6, std::string("\x00\x10", 2))); },
+            [] { return WriteTempFile("count.db", Patched(GetFile(ParadoxOfTwo()), 6, std::string("\x00\x10", 2))); },
             Damaged("в файле меньше записей, чем указано в заголовке")},
         TFailureCase{"Paradox: file cut inside its data block",
                      [] {
-                         const std::string b = ReadBytes(ParadoxOfTwo());
+                         const std::string b = GetFile(ParadoxOfTwo());
                          return WriteTempFile("cut.db", b.substr(0, b.size() - 2040));
                      },
                      Damaged("в файле меньше записей, чем указано в заголовке")}),

@@ -2,6 +2,7 @@
 #include "TextSample.h"
 
 #include "Errors.h"
+#include "ExpectSample.h"
 #include "TempFile.h"
 #include "TextLineReader.h"
 
@@ -30,15 +31,7 @@ TEST_P(TextSampleReads, NamesAndRecords)
     const TTextCase& c = GetParam();
     TSample sample;
     ReadTextSample(sample, WriteTempFile("sample.txt", c.Bytes));
-    ASSERT_EQ(sample.FFieldCount, static_cast<std::int32_t>(c.Names.size()));
-    ASSERT_EQ(sample.FFields.size(), c.Names.size());
-    ASSERT_EQ(sample.FRecordCount, static_cast<std::int32_t>(c.Records.size()));
-    for (std::size_t j = 0; j < c.Names.size(); ++j) {
-        EXPECT_EQ(sample.FFields[j].Name, c.Names[j]);
-        ASSERT_EQ(sample.FFields[j].Values.size(), c.Records.size());
-        for (std::size_t r = 0; r < c.Records.size(); ++r)
-            EXPECT_EQ(sample.FFields[j].Values[r], c.Records[r][j]) << "field " << j << ", record " << r;
-    }
+    ExpectSample(sample, c.Names, c.Records);
 }
 
 std::string Name(const testing::TestParamInfo<TTextCase>& info)
