@@ -34,21 +34,27 @@ std::string Key(const char* Name, std::int32_t Number)
     return Name + IntToStr(Number);
 }
 
-// The file a stored sample name stands for on this machine. A name that does
-// not exist here is looked for beside the project, by what follows its last
-// "\" or "/" (a Windows path, or a folder that was moved).
+// The file a stored sample name stands for on this machine. A relative name
+// is taken from the project's own folder, wherever the wizard was started
+// (the bundled examples name their samples so). A name that does not exist
+// here is looked for beside the project, by what follows its last "\" or
+// "/" (a Windows path, or a folder that was moved).
 std::string LocateSample(const std::string& Stored, const std::string& ProjectFileName)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    if (Stored.empty() || fs::exists(fs::path(Stored), error))
+    if (Stored.empty())
+        return Stored;
+    const fs::path folder = fs::absolute(fs::path(ProjectFileName), error).parent_path();
+    if (error)
+        return Stored;
+    if (const fs::path inFolder = folder / Stored; fs::path(Stored).is_relative() && fs::exists(inFolder, error))
+        return inFolder.string();
+    if (fs::exists(fs::path(Stored), error))
         return Stored;
     const std::size_t cut = Stored.find_last_of("\\/");
     const std::string name = cut == std::string::npos ? Stored : Stored.substr(cut + 1);
     if (name.empty())
-        return Stored;
-    const fs::path folder = fs::absolute(fs::path(ProjectFileName), error).parent_path();
-    if (error)
         return Stored;
     const fs::path beside = folder / name;
     if (!fs::is_regular_file(beside, error))

@@ -39,9 +39,10 @@ void WritePhase1(const TWizardModel& Model, TIniFile& Ini);
 void WritePhase2(const TWizardModel& Model, TIniFile& Ini);
 void WritePhase3(const TWizardModel& Model, TIniFile& Ini);
 void WritePhase4(const TWizardModel& Model, TIniFile& Ini);
-// The sample file-name box: the stored name, or, when no file of that name
-// exists here, the file of the same name beside the project (a project made
-// on another machine, or moved with its sample).
+// The sample file-name box: the stored name, a relative one taken from the
+// project's folder; or, when no file of that name exists here, the file of
+// the same name beside the project (a project made on another machine, or
+// moved with its sample).
 void ReadPhase1(TWizardModel& Model, const TIniFile& Ini);
 // The roles, kinds and parameters of the reopened sample's fields, found by
 // name without regard to letter case, and the stored record order when it is

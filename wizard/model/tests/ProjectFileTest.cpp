@@ -512,6 +512,28 @@ TEST_F(Project, ASampleThatIsNotWhereTheProjectSaysIsTakenFromBesideIt)
     }
 }
 
+// A relative sample name is the project's own, not one of the folder the
+// wizard was started in.
+TEST_F(Project, ARelativeSampleNameIsTakenFromTheProjectsFolder)
+{
+    TWizardModel model;
+    OpenAt(model, tsNetConfig);
+    SaveProject(model, FProject);
+    TIniFile ini(FProject);
+    ini.WriteString("Phase1", "LearnSampleFileName", "sum.txt");
+    ini.UpdateFile();
+    const TTempFolder elsewhere;
+    PutFile(elsewhere.File("sum.txt"), "other fields\n1 2\n");
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.Path());
+    TWizardModel loaded;
+    const std::string error = ErrorOf([&] { LoadProject(loaded, FProject); });
+    std::filesystem::current_path(started);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(loaded.FSample.FLearnSampleFileName, FSample);
+    EXPECT_EQ(loaded.FState, tsNetConfig);
+}
+
 // A project saved on the report page splits the records and sets the
 // thresholds as its file says, as the training page would after it.
 TEST_F(Project, AProjectSavedOnTheReportPageAppliesItsTrainingSettings)
