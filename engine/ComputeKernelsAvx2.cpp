@@ -52,7 +52,7 @@ KORVALIS_AVX2 inline __m256d Splat(double v)
     return _mm256_set1_pd(v);
 }
 
-// e^x for |x| <= MaxExpArgument, within about one unit in the last place:
+// e^x for |x| <= MaxExpArgument, within two units in the last place:
 // x = n ln 2 + r with |r| <= ln 2 / 2, e^r by its Taylor series to r^13,
 // times 2^n built in the exponent bits. Nothing in this range can overflow,
 // divide by zero or be invalid, so it raises none of the flags the fault
@@ -67,8 +67,9 @@ KORVALIS_AVX2 inline __m256d ExpInRange(__m256d x)
     __m256d r = _mm256_fnmadd_pd(n, _mm256_set1_pd(0.6931471805599453), x);
     r = _mm256_fnmadd_pd(n, _mm256_set1_pd(2.3190468138462996e-17), r);
 
-    // The terms from r^4 on by Estrin's scheme, the first four by Horner's,
-    // whose last steps round least.
+    // e^r = (1 + r) + r^2 (1/2 + r/6) + r^4 q, q the terms from r^4 on
+    // divided by r^4, all by Estrin's scheme: the powers of r and the pairs
+    // of terms are independent, so the chain of dependent steps is short.
     const __m256d r2 = _mm256_mul_pd(r, r);
     const __m256d r4 = _mm256_mul_pd(r2, r2);
     const __m256d q01 = _mm256_fmadd_pd(r, Splat(1.0 / 120), Splat(1.0 / 24));
@@ -80,10 +81,9 @@ KORVALIS_AVX2 inline __m256d ExpInRange(__m256d x)
     const __m256d q47 = _mm256_fmadd_pd(q67, r2, q45);
     const __m256d q07 = _mm256_fmadd_pd(q47, r4, q03);
     const __m256d q = _mm256_fmadd_pd(q89, _mm256_mul_pd(r4, r4), q07);
-    __m256d er = _mm256_fmadd_pd(r, q, Splat(1.0 / 6));
-    er = _mm256_fmadd_pd(r, er, Splat(1.0 / 2));
-    er = _mm256_fmadd_pd(r, er, Splat(1.0));
-    er = _mm256_fmadd_pd(r, er, Splat(1.0));
+    const __m256d low =
+        _mm256_fmadd_pd(r2, _mm256_fmadd_pd(r, Splat(1.0 / 6), Splat(1.0 / 2)), _mm256_add_pd(Splat(1.0), r));
+    const __m256d er = _mm256_fmadd_pd(r4, q, low);
 
     // 2^n: n + 1023 in the exponent field. Adding 1.5 * 2^52 puts the integer
     // n into the low bits of the mantissa.
