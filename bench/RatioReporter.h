@@ -2,8 +2,9 @@
 #pragma once
 
 // Console output as usual, and the real time of every run kept in
-// nanoseconds (the median when repetitions are asked for), so that a program
-// can print the ratios of benchmarks that ran side by side in the same run.
+// nanoseconds (the median when repetitions are asked for, and the minimum as
+// "<name>_min" where the benchmark computes one), so that a program can print
+// the ratios of benchmarks that ran side by side in the same run.
 
 #include "Conversions.h"
 
@@ -21,10 +22,13 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median)
-                Times[run.run_name.str()] =
-                    run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            const double time = run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Iteration || (aggregate && run.aggregate_name == "median"))
+                Times[run.run_name.str()] = time;
+            // A benchmark that adds a "min" statistic has it kept apart.
+            if (aggregate && run.aggregate_name == "min")
+                Times[run.run_name.str() + "_min"] = time;
         }
     }
 

@@ -18,8 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -84,7 +86,14 @@ void BM_WizardClick300Epochs(benchmark::State& State)
     State.counters["test_paints"] = static_cast<double>(Test.Paints) / Clicks;
     State.counters["histo_paints"] = static_cast<double>(Histo.Paints) / Clicks;
 }
-BENCHMARK(BM_WizardClick300Epochs)->Unit(benchmark::kMillisecond);
+// On a shared machine other work only ever adds time, so beside the median
+// the fastest repetition shows what the run itself costs.
+double Fastest(const std::vector<double>& Times)
+{
+    return *std::min_element(Times.begin(), Times.end());
+}
+
+BENCHMARK(BM_WizardClick300Epochs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 // The same 300 epochs without a window, as the batch tool runs them.
 void BM_TrainingRun300Epochs(benchmark::State& State)
@@ -101,7 +110,7 @@ void BM_TrainingRun300Epochs(benchmark::State& State)
     }
     State.SetItemsProcessed(State.iterations() * RecordCount * EpochsPerClick);
 }
-BENCHMARK(BM_TrainingRun300Epochs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrainingRun300Epochs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 } // namespace
 
@@ -124,5 +133,6 @@ int main(int argc, char** argv)
     std::printf("\n%s platform\n%-24s %14s %14s %8s\n", qPrintable(QGuiApplication::platformName()), "", "loop ns",
                 "click ns", "ratio");
     Reporter.PrintRatio("window rate / loop rate", "BM_TrainingRun300Epochs", "BM_WizardClick300Epochs");
+    Reporter.PrintRatio("  fastest runs", "BM_TrainingRun300Epochs_min", "BM_WizardClick300Epochs_min");
     return 0;
 }

@@ -22,10 +22,11 @@ namespace {
 constexpr int Help = 66;
 
 // A run processes pending window messages between records, but no more often
-// than this: processing them costs far more than a training step of a small
-// network, and a repaint or a click handled within this time is as prompt as
-// the user can tell.
-constexpr qint64 PumpIntervalMs = 15;
+// than this: processing them (which repaints the histogram, the panels and the
+// grid) costs far more than a training step of a small network. 25 pictures a
+// second move smoothly, and a click handled within this time is as prompt as
+// the user can tell; at 15 ms the repaints took 5 % of a run.
+constexpr qint64 PumpIntervalMs = 40;
 // Reading the clock costs about as much as a tenth of a small network's
 // training step, so it is read only every few records, unless the records
 // are so slow that a few of them already pass the interval.
