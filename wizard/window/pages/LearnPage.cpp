@@ -6,6 +6,7 @@
 #include "Pages.h"
 #include "WizardModel.h"
 #include "WizardPage.h"
+#include "fmLearningCurve.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,6 +54,7 @@ private:
     void SetCell(int Col, int Row, const QString& Text);
     void EnableTimer1(bool Enabled);
     void PumpWhenDue();
+    void btnLearningCurveClick();
 
     // TLearnView
     void RunStarted(std::int32_t TeachCount, std::int32_t TestCount) override;
@@ -71,6 +73,8 @@ private:
     TGraphPanel* gpTest;
     QTableWidget* sgStat;
     QPushButton* btnLearn;
+    QPushButton* btnLearningCurve;
+    TfrmLearningCurve* FLearningCurve = nullptr; // made when first asked for
     std::vector<TGraphPoint> FTeachPoints;
     std::vector<TGraphPoint> FTestPoints;
     THistoCounts FErrors;
@@ -140,6 +144,12 @@ TLearnPage::TLearnPage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(M
     btnLearn->setGeometry(248, 72, 121, 25);
     btnLearn->setProperty("Tag", 0);
     connect(btnLearn, &QPushButton::clicked, this, [this] { Run([this] { FModel.Learn.btnLearnClick(*this); }); });
+
+    // In the strip below the panels; it stays usable during a run.
+    btnLearningCurve = Named(new QPushButton(tr("Кривая обучения…"), this), "btnLearningCurve", Help,
+                             tr("Ошибки обучения и теста по эпохам в отдельном окне"));
+    btnLearningCurve->setGeometry(4 + width - 131, 4 + histoHeight + panelHeight + 2, 131, 23);
+    connect(btnLearningCurve, &QPushButton::clicked, this, &TLearnPage::btnLearningCurveClick);
 }
 
 void TLearnPage::tsLearnShow()
@@ -182,6 +192,16 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     FTestPoints.resize(gpTest->PountsCount() > 0 ? gpTest->PountsCount() : 0);
     hErrors->repaint();
     FPumpClock.start();
+}
+
+void TLearnPage::btnLearningCurveClick()
+{
+    // A window of its own, which the wizard's window takes along when it goes.
+    if (!FLearningCurve)
+        FLearningCurve = new TfrmLearningCurve(FModel.Learn.History, window());
+    FLearningCurve->show();
+    FLearningCurve->raise();
+    FLearningCurve->activateWindow();
 }
 
 void TLearnPage::RunEnded()

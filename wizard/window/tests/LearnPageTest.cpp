@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 #include "Conversions.h"
+#include "EpochCsv.h"
 #include "Errors.h"
 #include "Modal.h"
 #include "Random.h"
@@ -9,10 +10,14 @@
 #include "fmWizard.h"
 
 #include <QAbstractSpinBox>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -20,10 +25,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXYSeries>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -92,6 +100,32 @@ protected:
         return figures;
     }
     QPushButton* Learn() { return Find<QPushButton>("btnLearn"); }
+
+    // The learning curve window, opened with its button.
+    QWidget* OpenCurve()
+    {
+        Find<QPushButton>("btnLearningCurve")->click();
+        auto* curve = form->findChild<QWidget*>(QStringLiteral("frmLearningCurve"));
+        EXPECT_NE(curve, nullptr);
+        return curve;
+    }
+    // Its curves by name: the points each one shows.
+    std::map<QString, QList<QPointF>> Curves(QWidget* Curve)
+    {
+        std::map<QString, QList<QPointF>> curves;
+        for (QAbstractSeries* series : Curve->findChild<QChartView*>(QStringLiteral("chvCurve"))->chart()->series())
+            curves[series->name()] = static_cast<QXYSeries*>(series)->points();
+        return curves;
+    }
+    qsizetype Points(QWidget* Curve) { return Curves(Curve)["Тест, средняя"].size(); }
+    // Runs epochs up to the network's epoch count Last (from 0, a limit of N
+    // ends after epoch N + 1).
+    void RunTo(std::int32_t Last)
+    {
+        Model().LearnConfig.seEpoch.SetValue(Last - 1);
+        Learn()->click();
+        ASSERT_EQ(Model().FNetwork.Epoch, Last);
+    }
 };
 
 TEST_F(TrainingPage, RunEndsWithTheSuccessMessageAndATrainedNetwork)
@@ -253,6 +287,152 @@ TEST_F(TrainingPage, EpochLimitMessageBreaksIntoTwoLines)
     EXPECT_EQ(Model().FNetwork.Epoch, 3);
     ASSERT_EQ(modal.Boxes.size(), 1u);
     EXPECT_EQ(modal.Boxes[0].Text, "Остановка обучения\nИсчерпан лимит эпох.");
+}
+
+// Opened during a run, the curve follows it. A long run is thinned to the
+// plot's width, keeping each curve's extremes and its last epoch, which shows
+// the figures of the grid.
+TEST_F(TrainingPage, LearningCurveOpenedDuringARunFollowsIt)
+{
+    Find<QCheckBox>("cbEpoch")->click();
+    ToTrainingPage();
+    Model().LearnConfig.seEpoch.SetValue(100000);
+    QWidget* curve = nullptr;
+    qreal atOpening = -1;
+    qreal later = -1;
+    auto lastShown = [&] {
+        const QList<QPointF> points = Curves(curve)["Тест, средняя"];
+        return points.isEmpty() ? 0 : points.back().x();
+    };
+    std::function<void()> watch = [&] {
+        if (!curve && Model().FNetwork.Epoch >= 2) {
+            curve = OpenCurve();
+            atOpening = lastShown();
+        }
+        // Until a refresh of the window's own has drawn more.
+        if (!curve || lastShown() <= atOpening) {
+            QTimer::singleShot(1, Learn(), watch);
+            return;
+        }
+        later = lastShown();
+        Learn()->click();
+    };
+    QTimer::singleShot(1, Learn(), watch);
+    Learn()->click();
+    ASSERT_TRUE(modal.Boxes.empty()) << "the curve did not follow the run";
+    ASSERT_NE(curve, nullptr);
+    EXPECT_TRUE(curve->isVisible());
+    EXPECT_FALSE(curve->isModal());
+    EXPECT_GE(atOpening, 2);
+    EXPECT_GT(later, atOpening);
+
+    // The window's next refresh draws the run's last epochs.
+    const std::int32_t epochs = Model().FNetwork.Epoch;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastShown() == epochs; }));
+    const std::map<QString, QList<QPointF>> curves = Curves(curve);
+    const std::vector<TEpochStats>& history = Model().Learn.History.Epochs();
+    ASSERT_EQ(history.size(), static_cast<std::size_t>(epochs));
+    const std::pair<const char*, double TEpochStats::*> figures[] = {
+        {"Обучение, средняя", &TEpochStats::MeanTeachErr},
+        {"Обучение, наибольшая", &TEpochStats::MaxTeachErr},
+        {"Тест, средняя", &TEpochStats::MeanTestErr},
+        {"Тест, наибольшая", &TEpochStats::MaxTestErr},
+    };
+    const int width = curve->findChild<QChartView*>("chvCurve")->width();
+    for (const auto& [name, figure] : figures) {
+        SCOPED_TRACE(name);
+        const QList<QPointF>& points = curves.at(QString::fromUtf8(name));
+        ASSERT_FALSE(points.isEmpty());
+        EXPECT_LE(points.size(), std::min(epochs, width));
+        double lowest = history[0].*figure;
+        double highest = lowest;
+        for (const TEpochStats& stats : history) {
+            lowest = std::min(lowest, stats.*figure);
+            highest = std::max(highest, stats.*figure);
+        }
+        for (const QPointF& point : points)
+            ASSERT_EQ(point.y(), history[static_cast<std::size_t>(point.x()) - 1].*figure) << point.x();
+        EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](QPointF p) { return p.y() == lowest; }));
+        EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](QPointF p) { return p.y() == highest; }));
+        EXPECT_EQ(points.back().x(), epochs);
+    }
+    EXPECT_EQ(QString::fromStdString(FloatToStrGeneral(curves.at("Тест, средняя").back().y(), 5)), Cell(2, 1));
+    EXPECT_EQ(QString::fromStdString(FloatToStrGeneral(curves.at("Обучение, наибольшая").back().y(), 5)), Cell(1, 2));
+    // The best epoch is marked where the mean test error is lowest.
+    const std::int64_t best = Model().Learn.History.BestTestEpoch();
+    ASSERT_GE(best, 0);
+    const TEpochStats& bestStats = history[static_cast<std::size_t>(best)];
+    EXPECT_EQ(curves.at("Лучшая эпоха теста"), QList<QPointF>{QPointF(bestStats.Epoch, bestStats.MeanTestErr)});
+    EXPECT_TRUE(curve->findChild<QLabel*>("lblBest")->text().endsWith(QString(" в эпохе %1").arg(bestStats.Epoch)));
+}
+
+// The window keeps the network's history over its runs and over closing it;
+// a network reshaped on its page starts a new curve.
+TEST_F(TrainingPage, LearningCurveKeepsTheNetworksHistoryUntilANewNetwork)
+{
+    Find<QCheckBox>("cbEpoch")->click();
+    ToTrainingPage();
+    RunTo(5);
+    QWidget* curve = OpenCurve();
+    // A point for every epoch, with the figures of the grid.
+    const QList<QPointF> points = Curves(curve)["Обучение, средняя"];
+    ASSERT_EQ(points.size(), 5);
+    for (int e = 0; e < 5; ++e)
+        EXPECT_EQ(points[e], QPointF(e + 1, Model().Learn.History.Epochs()[e].MeanTeachErr));
+    EXPECT_EQ(QString::fromStdString(FloatToStrGeneral(points.back().y(), 5)), Cell(1, 1));
+    curve->close();
+    EXPECT_FALSE(curve->isVisible());
+    RunTo(8);
+    EXPECT_EQ(OpenCurve(), curve);
+    EXPECT_TRUE(curve->isVisible());
+    EXPECT_EQ(Points(curve), 8);
+    EXPECT_EQ(form->findChildren<QWidget*>(QStringLiteral("frmLearningCurve")).size(), 1);
+
+    while (Page() > tsNetConfig)
+        Prev();
+    Model().FPageChanged = true;
+    Next();
+    EXPECT_TRUE(Model().Learn.History.Epochs().empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Points(curve) == 0; }));
+    for (const auto& [name, points] : Curves(curve))
+        EXPECT_TRUE(points.isEmpty()) << name.toStdString();
+    EXPECT_EQ(curve->findChild<QLabel*>("lblBest")->text(), "Эпох ещё нет");
+}
+
+TEST_F(TrainingPage, LearningCurveExportsItsFiguresAsCsvAndItsPictureAsPng)
+{
+    Find<QCheckBox>("cbEpoch")->click();
+    ToTrainingPage();
+    RunTo(3);
+    QWidget* curve = OpenCurve();
+    const QTemporaryDir folder;
+    const QString csv = folder.filePath("curve.csv");
+    const QString png = folder.filePath("curve.png");
+    modal.FileNames = {csv, png};
+    Find<QPushButton>("btnSaveCsv")->click();
+    Find<QPushButton>("btnSavePng")->click();
+    ASSERT_EQ(modal.SaveDialogs.size(), 2u);
+    EXPECT_EQ(modal.SaveDialogs[0].first, "csv");
+    EXPECT_EQ(modal.SaveDialogs[1].first, "png");
+
+    // The batch tool's columns; the figures read back to those of the run.
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5); // the header, three epochs and the end
+    EXPECT_EQ(lines[0] + '\n', EpochCsvHeader);
+    const std::vector<TEpochStats>& epochs = Model().Learn.History.Epochs();
+    for (int e = 0; e < 3; ++e) {
+        const QList<QByteArray> cells = lines[e + 1].split(',');
+        ASSERT_EQ(cells.size(), 9);
+        EXPECT_EQ(StrToInt(cells[0].toStdString()), e + 1);
+        EXPECT_EQ(StrToFloat(cells[1].toStdString()), epochs[e].MeanTeachErr);
+        EXPECT_EQ(StrToFloat(cells[2].toStdString()), epochs[e].MaxTeachErr);
+        EXPECT_EQ(StrToFloat(cells[5].toStdString()), epochs[e].MeanTestErr);
+        EXPECT_EQ(StrToFloat(cells[6].toStdString()), epochs[e].MaxTestErr);
+    }
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), curve->findChild<QChartView*>("chvCurve")->size());
 }
 
 TEST_F(TrainingPage, FailureShowsThePlatformMessageAndRefreshesThePage)
