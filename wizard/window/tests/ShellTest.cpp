@@ -217,10 +217,16 @@ protected:
 TEST_F(Shell, FirstActivationShowsIconZeroTheSplashAndThenTheWindow)
 {
     form->hide();
+    // The icon keeps turning while the splash is up; held still here, the frame
+    // the activation set is the one shown (the turning has its own test).
+    auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    timer->stop();
     // The splash stays until the test has looked at it and closed it.
     bool splashShown = false;
     WithModal([&] { form->FormActivate({QStringLiteral("wizard")}); },
               [&](QWidget* Window) { splashShown = Window->objectName() == "frmSplash" && !form->isVisible(); });
+    timer->start();
     EXPECT_TRUE(splashShown);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->IconFrame(), 0);
