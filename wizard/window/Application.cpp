@@ -3,12 +3,12 @@
 
 #include "Errors.h"
 #include "Modal.h"
+#include "ProgramFiles.h"
 #include "Translation.h"
 
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <new>
 
@@ -35,15 +35,14 @@ QString TApplication::Title()
     return QStringLiteral("Korvalis Emulator");
 }
 
-bool TApplication::LoadQtTranslation()
+bool TApplication::LoadTranslations(TLanguage Language)
 {
-    auto* translator = new QTranslator(this);
-    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return installTranslator(translator);
+    removeTranslator(&FTranslator);
+    const bool loaded = Language == TLanguage::Russian
+        ? FTranslator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        : FTranslator.load(ProgramFile(QStringLiteral("translations/korvalis_en.qm")));
+    return loaded && installTranslator(&FTranslator);
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Language.h"
+
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 #include <string>
@@ -18,11 +21,17 @@ public:
     // Shown on the task bar and as the caption of the program's boxes.
     static QString Title();
 
-    // Makes Qt's own dialogs and buttons speak Russian, whatever the user's
-    // language. Returns whether the translation was found.
-    bool LoadQtTranslation();
+    // Makes the program speak Language: its own texts (the window's and the
+    // model's) and those of Qt's dialogs and buttons. The texts are written in
+    // Russian, so Russian needs only Qt's translation, English only the
+    // program's. Returns whether the translation was found; without it the
+    // texts stay as written. Windows made afterwards speak the language.
+    bool LoadTranslations(TLanguage Language);
 
     bool notify(QObject* Receiver, QEvent* Event) override;
+
+private:
+    QTranslator FTranslator;
 };
 
 // The text of the error box: a full stop is appended when the message's last

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the wizard window on every page into PNG files, to look at the
-// layout without a display: grab_pages <folder> [project.krv]. The splash,
-// the About box, a help topic and the boxes come out beside them; with a
+// layout without a display: grab_pages [--lang ru|en] <folder> [project.krv].
+// The splash, the About box, a help topic and the boxes come out beside them,
+// in the user's language or that of --lang; with a
 // project, the window that has loaded it (project.png) and, when it opens on
 // the prediction page, has computed the outputs for inputs 1, 2, ...
 // (predict.png).
@@ -26,9 +27,10 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TLanguage language = ChooseLanguage(argc, argv);
     TApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    application.LoadQtTranslation();
+    application.LoadTranslations(language);
     TPresetModal modal;
     TModal::Install(&modal);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
@@ -60,11 +62,12 @@ int main(int argc, char** argv)
         });
     };
     grabBox(QStringLiteral("question.png"));
-    TModal::Current().MessageBox(&form, QStringLiteral("Korvalis"),
-                                 QStringLiteral("Имеются несохраненные изменения. Сохранить их?"),
-                                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    TModal::Current().MessageBox(
+        &form, QStringLiteral("Korvalis"),
+        QCoreApplication::translate("TfrmWizard", "Имеются несохраненные изменения. Сохранить их?"),
+        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     grabBox(QStringLiteral("error.png"));
-    ShowErrorBox(QStringLiteral("Не указано имя файла БД"));
+    ShowErrorBox(QCoreApplication::translate("TWizardModel", "Не указано имя файла БД"));
     TModal::Install(&modal);
 
     TfrmSplash splash;

@@ -172,14 +172,45 @@ TEST(ErrorBox, AnErrorEscapingAnyEventHandlerReachesTheBox)
 TEST(QtDialogs, SpeakRussianWhateverTheUsersLanguage)
 {
     auto* application = static_cast<TApplication*>(QCoreApplication::instance());
-    ASSERT_TRUE(application->LoadQtTranslation());
+    ASSERT_TRUE(application->LoadTranslations(TLanguage::Russian));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+}
+
+// The chosen language reaches the window's texts, the model's messages through
+// the engine's hook, and Qt's own buttons.
+TEST(Translations, TheWindowTheModelAndQtSpeakTheChosenLanguage)
+{
+    struct TCase {
+        TLanguage Language;
+        const char* Next;
+        const char* Error;
+        const char* Cancel;
+    };
+    auto* application = static_cast<TApplication*>(QCoreApplication::instance());
+    for (const TCase& c : {TCase{TLanguage::English, "Next >>", "No database file name is given.", "Cancel"},
+                           TCase{TLanguage::Russian, "Далее >>", "Не указано имя файла БД.", "Отмена"}}) {
+        ASSERT_TRUE(application->LoadTranslations(c.Language));
+        TPresetModal modal;
+        TModal::Install(&modal);
+        {
+            TfrmWizard form;
+            form.show();
+            auto* next = form.findChild<QPushButton*>(QStringLiteral("btnNext"));
+            EXPECT_EQ(next->text(), QString::fromUtf8(c.Next));
+            next->click();
+        }
+        TModal::Install(nullptr);
+        ASSERT_EQ(modal.Boxes.size(), 1u);
+        EXPECT_EQ(modal.Boxes[0].Text, QString::fromUtf8(c.Error));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.Cancel));
+    }
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
 TEST(QtDialogs, FileDialogsAreQtsOwnInRussianAndNameTheFiltersOnly)
 {
     auto* application = static_cast<TApplication*>(QCoreApplication::instance());
-    ASSERT_TRUE(application->LoadQtTranslation());
+    ASSERT_TRUE(application->LoadTranslations(TLanguage::Russian));
     struct TSeen {
         QString Title;
         bool QtsOwn = false;
