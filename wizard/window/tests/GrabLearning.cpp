@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the training page and the learning curve into PNG files, to look at
-// them without a display: grab_learning <folder>. The README's example sample
+// them without a display: grab_learning [--lang ru|en] <folder>, in the
+// user's language or that of --lang. The README's example sample
 // goes through the pages with an epoch limit of 300: the page before the run
 // (learn-before.png), after it (learn-after.png) and the curve window
 // (curve.png, then curve-wide.png at another size). On the xcb platform
@@ -21,9 +22,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TLanguage language = ChooseLanguage(argc, argv);
     TApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    application.LoadQtTranslation();
+    application.LoadTranslations(language);
     TPresetModal modal;
     TModal::Install(&modal);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
