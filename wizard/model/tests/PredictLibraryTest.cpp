@@ -50,7 +50,7 @@ std::string SaveProjectOfEveryKind(const TTempFolder& Folder)
         }
     }
     GoTo(model, tsPredict);
-    const std::string project = Folder.File("kinds.krv");
+    std::string project = Folder.File("kinds.krv");
     SaveProject(model, project);
     return project;
 }
