@@ -12,6 +12,7 @@
 #include "TrainingFixture.h"
 #include "fmWizard.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -42,11 +43,13 @@ public:
     std::int64_t Paints = 0;
 };
 
-void BM_WizardClick300Epochs(benchmark::State& State)
+// With Curve, the learning curve window is open beside the wizard and
+// follows the runs.
+void WizardClicks(benchmark::State& State, bool Curve)
 {
     TPresetModal Modal;
     TModal::Install(&Modal);
-    TPaintCounter Teach, Test, Histo;
+    TPaintCounter Teach, Test, Histo, CurvePaints;
     {
         TfrmWizard Form;
         TWizardModel& Model = Form.Model();
@@ -66,10 +69,17 @@ void BM_WizardClick300Epochs(benchmark::State& State)
         Form.findChild<TGraphPanel*>(QStringLiteral("gpTeach"))->installEventFilter(&Teach);
         Form.findChild<TGraphPanel*>(QStringLiteral("gpTest"))->installEventFilter(&Test);
         Form.findChild<THisto*>(QStringLiteral("hErrors"))->installEventFilter(&Histo);
-        // The window is on the screen, drawn once, before the first click.
+        if (Curve) {
+            Form.findChild<QPushButton*>(QStringLiteral("btnLearningCurve"))->click();
+            Form.findChild<QWidget*>(QStringLiteral("frmLearningCurve"))
+                ->findChild<QAbstractScrollArea*>(QStringLiteral("chvCurve"))
+                ->viewport()
+                ->installEventFilter(&CurvePaints);
+        }
+        // The windows are on the screen, drawn once, before the first click.
         QCoreApplication::processEvents();
         auto* Learn = Form.findChild<QPushButton*>(QStringLiteral("btnLearn"));
-        Teach.Paints = Test.Paints = Histo.Paints = 0;
+        Teach.Paints = Test.Paints = Histo.Paints = CurvePaints.Paints = 0;
         for (auto _ : State) {
             // The limit is passed after exactly EpochsPerClick more epochs;
             // its message is answered at once.
@@ -85,7 +95,19 @@ void BM_WizardClick300Epochs(benchmark::State& State)
     State.counters["teach_paints"] = static_cast<double>(Teach.Paints) / Clicks;
     State.counters["test_paints"] = static_cast<double>(Test.Paints) / Clicks;
     State.counters["histo_paints"] = static_cast<double>(Histo.Paints) / Clicks;
+    if (Curve)
+        State.counters["curve_paints"] = static_cast<double>(CurvePaints.Paints) / Clicks;
 }
+
+void BM_WizardClick300Epochs(benchmark::State& State)
+{
+    WizardClicks(State, false);
+}
+void BM_WizardClick300EpochsWithCurve(benchmark::State& State)
+{
+    WizardClicks(State, true);
+}
+
 // On a shared machine other work only ever adds time, so beside the median
 // the fastest repetition shows what the run itself costs.
 double Fastest(const std::vector<double>& Times)
@@ -94,6 +116,7 @@ double Fastest(const std::vector<double>& Times)
 }
 
 BENCHMARK(BM_WizardClick300Epochs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_WizardClick300EpochsWithCurve)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 // The same 300 epochs without a window, as the batch tool runs them.
 void BM_TrainingRun300Epochs(benchmark::State& State)
@@ -134,5 +157,7 @@ int main(int argc, char** argv)
                 "click ns", "ratio");
     Reporter.PrintRatio("window rate / loop rate", "BM_TrainingRun300Epochs", "BM_WizardClick300Epochs");
     Reporter.PrintRatio("  fastest runs", "BM_TrainingRun300Epochs_min", "BM_WizardClick300Epochs_min");
+    Reporter.PrintRatio("with the curve open", "BM_TrainingRun300Epochs", "BM_WizardClick300EpochsWithCurve");
+    Reporter.PrintRatio("  fastest runs", "BM_TrainingRun300Epochs_min", "BM_WizardClick300EpochsWithCurve_min");
     return 0;
 }

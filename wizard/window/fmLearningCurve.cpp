@@ -26,7 +26,7 @@ namespace {
 
 // At most this often, and drawing at most this share of the time.
 constexpr int MinRefreshMs = 50;
-constexpr int MaxRefreshMs = 2000;
+constexpr int MaxRefreshMs = 1000;
 constexpr qint64 DrawShareInverse = 50;
 // The columns of a plot not laid out yet.
 constexpr qsizetype MinColumns = 500;
@@ -131,6 +131,7 @@ TfrmLearningCurve::TfrmLearningCurve(const TEpochHistory& History, QWidget* Owne
     FEpochAxis = new QValueAxis;
     FEpochAxis->setTitleText(tr("Эпоха"));
     FEpochAxis->setLabelFormat(QStringLiteral("%d"));
+    FEpochAxis->setTickType(QValueAxis::TicksDynamic);
     FErrorAxis = new QLogValueAxis;
     FErrorAxis->setTitleText(tr("Ошибка"));
     FErrorAxis->setBase(10);
@@ -152,6 +153,8 @@ TfrmLearningCurve::TfrmLearningCurve(const TEpochHistory& History, QWidget* Owne
 
     lblBest = new QLabel(this);
     lblBest->setObjectName(QStringLiteral("lblBest"));
+    // Its text changes with every epoch; the layout around it need not.
+    lblBest->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     btnSaveCsv = new QPushButton(tr("Сохранить CSV…"), this);
     btnSaveCsv->setObjectName(QStringLiteral("btnSaveCsv"));
     btnSaveCsv->setToolTip(tr("Сохранение показателей каждой эпохи в файл CSV"));
@@ -254,7 +257,19 @@ void TfrmLearningCurve::FitAxes()
     const std::vector<TEpochStats>& epochs = FHistory.Epochs();
     const double first = epochs.empty() ? 0 : epochs.front().Epoch;
     const double last = epochs.empty() ? 1 : epochs.back().Epoch;
-    FEpochAxis->setRange(first, std::max(last, first + 1));
+    // The epoch axis grows in steps of 1, 2 or 5 times a power of ten: laying
+    // out an axis costs more than drawing the curves, so it changes seldom.
+    const double start = first - 1;
+    double end = 10;
+    while (end < last - start) {
+        const double decade = std::pow(10.0, std::floor(std::log10(end)));
+        end = end < 2 * decade ? 2 * decade : end < 5 * decade ? 5 * decade : 10 * decade;
+    }
+    if (FEpochAxis->min() != start || FEpochAxis->max() != start + end) {
+        FEpochAxis->setRange(start, start + end);
+        FEpochAxis->setTickAnchor(start);
+        FEpochAxis->setTickInterval(end / 5);
+    }
     // Whole decades around the errors shown.
     double low = 1e-3;
     double high = 1;
@@ -265,7 +280,8 @@ void TfrmLearningCurve::FitAxes()
             high = low * 10;
     }
     // A hair wider, so that both ends keep their labels.
-    FErrorAxis->setRange(low * 0.999, high * 1.001);
+    if (FErrorAxis->min() != low * 0.999 || FErrorAxis->max() != high * 1.001)
+        FErrorAxis->setRange(low * 0.999, high * 1.001);
 }
 
 void TfrmLearningCurve::ShowBest()
