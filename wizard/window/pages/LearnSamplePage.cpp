@@ -62,8 +62,12 @@ public:
 private:
     void btnBrowseLearnSampleFileClick()
     {
+        // Every kind the wizard opens together, selected first; then each
+        // kind on its own.
         const QString name = TModal::Current().OpenFileName(
-            window(), tr("Текстовые файлы (*.txt);;Файлы Korvalis (*.krv);;Файлы БД (*.dbf *.db)"));
+            window(),
+            tr("Все выборки (*.txt *.csv *.dbf *.db *.krv);;Текстовые файлы (*.txt);;Файлы Korvalis "
+               "(*.krv);;Файлы БД (*.dbf *.db);;Файлы CSV (*.csv)"));
         if (name.isEmpty())
             return;
         Run([&] { FModel.LearnSample.LearnSampleFileChosen(QDir::toNativeSeparators(name).toStdString()); });

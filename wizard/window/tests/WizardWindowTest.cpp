@@ -306,7 +306,9 @@ TEST_F(WizardWindow, TypingTheFileNameMarksThePageAndBrowseFillsIt)
     Find<QPushButton>("btnBrowseLearnSampleFile")->click();
     EXPECT_EQ(edit->text(), "/data/b.txt");
     EXPECT_TRUE(Model().FPageChanged);
-    EXPECT_EQ(modal.Filters.at(0), "Текстовые файлы (*.txt);;Файлы Korvalis (*.krv);;Файлы БД (*.dbf *.db)");
+    EXPECT_EQ(modal.Filters.at(0),
+              "Все выборки (*.txt *.csv *.dbf *.db *.krv);;Текстовые файлы (*.txt);;Файлы "
+              "Korvalis (*.krv);;Файлы БД (*.dbf *.db);;Файлы CSV (*.csv)");
 
     Model().FPageChanged = false;
     Find<QPushButton>("btnBrowseLearnSampleFile")->click(); // cancelled
