@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>EpochStats</name>
+    <message>
+        <source>Эпоха: </source>
+        <translation>Epoch: </translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>В проекте </source>
@@ -388,6 +395,14 @@
         <source>Остановка обучения системы</source>
         <translation>Stop training the system</translation>
     </message>
+    <message>
+        <source>Кривая обучения…</source>
+        <translation>Learning curve…</translation>
+    </message>
+    <message>
+        <source>Ошибки обучения и теста по эпохам в отдельном окне</source>
+        <translation>The training and test errors of every epoch in a window of their own</translation>
+    </message>
 </context>
 <context>
     <name>TLearnSamplePage</name>
@@ -473,7 +488,7 @@ advance. These data are kept in a text file of a special form</translation>
     </message>
     <message>
         <source>#слоя</source>
-        <translation>Layer #</translation>
+        <translation>Layer</translation>
     </message>
 </context>
 <context>
@@ -534,7 +549,7 @@ advance. These data are kept in a text file of a special form</translation>
     </message>
     <message>
         <source>Вопросы и отзывы: по адресам ниже</source>
-        <translation>Questions and feedback: at the addresses below</translation>
+        <translation>Questions and feedback: see below</translation>
     </message>
 </context>
 <context>
@@ -562,6 +577,77 @@ advance. These data are kept in a text file of a special form</translation>
     <message>
         <source>&lt;h3&gt;Раздел справки не найден&lt;/h3&gt;&lt;p&gt;Нет файла %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Help topic not found&lt;/h3&gt;&lt;p&gt;There is no file %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLearningCurve</name>
+    <message>
+        <source>Кривая обучения</source>
+        <translation>Learning curve</translation>
+    </message>
+    <message>
+        <source>Обучение, средняя</source>
+        <translation>Training, mean</translation>
+    </message>
+    <message>
+        <source>Обучение, наибольшая</source>
+        <translation>Training, largest</translation>
+    </message>
+    <message>
+        <source>Тест, средняя</source>
+        <translation>Test, mean</translation>
+    </message>
+    <message>
+        <source>Тест, наибольшая</source>
+        <translation>Test, largest</translation>
+    </message>
+    <message>
+        <source>Лучшая эпоха теста</source>
+        <translation>Best test epoch</translation>
+    </message>
+    <message>
+        <source>Эпоха</source>
+        <translation>Epoch</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Сохранение показателей каждой эпохи в файл CSV</source>
+        <translation>Save the figures of every epoch to a CSV file</translation>
+    </message>
+    <message>
+        <source>Сохранить PNG…</source>
+        <translation>Save PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранение графика в файл PNG</source>
+        <translation>Save the chart to a PNG file</translation>
+    </message>
+    <message>
+        <source>Эпох ещё нет</source>
+        <translation>No epochs yet</translation>
+    </message>
+    <message>
+        <source>Тестовой выборки нет</source>
+        <translation>There is no test sample</translation>
+    </message>
+    <message>
+        <source>Наименьшая средняя ошибка теста: %1 в эпохе %2</source>
+        <translation>Lowest mean test error: %1 in epoch %2</translation>
+    </message>
+    <message>
+        <source>Файлы CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
     </message>
 </context>
 <context>

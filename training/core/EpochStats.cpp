@@ -2,6 +2,7 @@
 #include "EpochStats.h"
 
 #include "Conversions.h"
+#include "Translation.h"
 
 namespace {
 
@@ -29,5 +30,5 @@ std::string StatCell(const TEpochStats& Stats, int Col, int Row)
 
 std::string EpochStatusText(const TEpochStats& Stats)
 {
-    return "Эпоха: " + IntToStr(Stats.Epoch);
+    return Tr("EpochStats", "Эпоха: ") + IntToStr(Stats.Epoch);
 }
