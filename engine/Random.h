@@ -6,7 +6,7 @@
 // The process-wide pseudo-random generator. It starts from a fixed state, so a
 // program that never calls Randomize draws the same values at every start.
 
-// Seeds the generator from the clock. Only the wizard's splash window calls it.
+// Seeds the generator from the clock: the wizard's splash window and the batch tool call it.
 void Randomize();
 
 // The generator's state, to save and restore a known sequence.

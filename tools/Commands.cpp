@@ -3,7 +3,11 @@
 
 #include "Export.h"
 #include "Inspect.h"
+#include "NewProject.h"
+#include "Predict.h"
+#include "ReportCommand.h"
 #include "TerminalText.h"
+#include "Train.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,7 +21,7 @@ constexpr int ExitUsage = 2;
 
 } // namespace
 
-int RunCommandLine(const std::vector<std::string>& Words, std::ostream& Out, std::ostream& Err)
+int RunCommandLine(const std::vector<std::string>& Words, std::ostream& Out, std::ostream& Err, bool OutIsTerminal)
 {
     CLI::App tool("The wizard's work from the command line.", "korvalis");
     tool.require_subcommand(1);
@@ -25,10 +29,17 @@ int RunCommandLine(const std::vector<std::string>& Words, std::ostream& Out, std
     tool.failure_message(CLI::FailureMessage::help);
 
     TInspectCommand inspect;
+    TNewCommand newCommand;
+    TReportCommand report;
+    TTrainCommand train;
+    TPredictCommand predict;
     TExportCommand exportCommand;
     std::vector<std::pair<CLI::App*, TCommand*>> commands;
-    for (TCommand* command : std::initializer_list<TCommand*>{&inspect, &exportCommand})
+    for (TCommand* command :
+         std::initializer_list<TCommand*>{&inspect, &newCommand, &report, &train, &predict, &exportCommand}) {
+        command->OutIsTerminal = OutIsTerminal;
         commands.emplace_back(command->AddTo(tool), command);
+    }
 
     try {
         std::vector<std::string> reversed(Words.rbegin(), Words.rend()); // CLI11 takes the words from the back
@@ -42,6 +53,10 @@ int RunCommandLine(const std::vector<std::string>& Words, std::ostream& Out, std
             continue;
         try {
             return command->Run(Out);
+        } catch (const EUsageError& e) {
+            Out.flush();
+            Err << PrintableText(e.what()) << '\n' << line->help(tool.get_name());
+            return ExitUsage;
         } catch (const std::exception& e) {
             Out.flush();
             Err << PrintableText(e.what()) << '\n';

@@ -3,8 +3,10 @@
 #include "Commands.h"
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
-    return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                          ::isatty(STDOUT_FILENO) == 1);
 }

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReportCommand.h"
+
+#include "TerminalText.h"
+#include "WizardSession.h"
+
+#include "ProjectFile.h"
+#include "WizardModel.h"
+
+#include <CLI/CLI.hpp>
+
+CLI::App* TReportCommand::AddTo(CLI::App& Tool)
+{
+    CLI::App* line =
+        Tool.add_subcommand("report", "Shows the configuration report of a project as the wizard's report page does.");
+    line->add_option("PROJECT", FProject, "the project (.krv)")->required();
+    return line;
+}
+
+int TReportCommand::Run(std::ostream& Out) const
+{
+    TWizardModel model;
+    LoadProject(model, FProject);
+    MoveToPage(model, tsInfo);
+    for (const std::string& text : model.Info.mReport)
+        Out << PrintableText(text) << '\n';
+    return 0;
+}

@@ -1,0 +1,403 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// new, report, train and predict run as a user runs them, against the
+// wizard's page models driven through the same pages with the same seed.
+#include "Train.h"
+
+#include "Conversions.h"
+#include "ProjectFile.h"
+#include "Random.h"
+#include "TempFolder.h"
+#include "WizardModel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct TRun {
+    int Status;
+    std::string Out, Err;
+};
+
+std::string Quoted(const std::string& Text)
+{
+    return "'" + Text + "'";
+}
+
+// Runs the built tool, with Input on its standard input.
+TRun RunTool(const TTempFolder& Folder, const std::string& Arguments, const std::string& Input = {})
+{
+    PutFile(Folder.File("stdin"), Input);
+    const std::string command = Quoted(KORVALIS_EXECUTABLE) + " " + Arguments + " <" + Quoted(Folder.File("stdin")) +
+        " >" + Quoted(Folder.File("stdout")) + " 2>" + Quoted(Folder.File("stderr"));
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, GetFile(Folder.File("stdout")),
+            GetFile(Folder.File("stderr"))};
+}
+
+// A text sample: inputs a, b, c and the target y = (a + b) / 2, Records
+// lines; the cells as the wizard's user would type them.
+std::vector<std::vector<std::string>> SampleCells(int Records)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < Records; ++r) {
+        const double a = (r * 37 % 101) / 10.0, b = (r * 53 % 89) / 10.0, c = r % 7;
+        rows.push_back({FloatToStr(a), FloatToStr(b), FloatToStr(c), FloatToStr((a + b) / 2)});
+    }
+    return rows;
+}
+
+std::string SampleText(const std::vector<std::vector<std::string>>& Rows)
+{
+    std::string text = "a b c y\r\n";
+    for (const auto& row : Rows)
+        text += row[0] + " " + row[1] + " " + row[2] + " " + row[3] + "\r\n";
+    return text;
+}
+
+// What the training page shows of a run.
+class TRecordingView : public TLearnView {
+public:
+    void ShowEpoch(const TEpochStats& Stats) override { Lines += EpochLine(Stats) + "\n"; }
+    void ShowMessage(const std::string& Text) override { Message = Text; }
+    std::string Lines;
+    std::string Message;
+};
+
+class Batch : public testing::Test {
+protected:
+    Batch() : FRows(SampleCells(40)), FSample(FFolder.File("s.txt")) { PutFile(FSample, SampleText(FRows)); }
+
+    // Every option of new, and the same settings made on the wizard's pages.
+    static constexpr const char* RichOptions =
+        " --target y --unused c --norm a=sigmoid:0.5 --min b=-1 --max b=20 --hidden 4,3 --alpha 0.7 --share 70"
+        " --rate 0.2 --momentum 0.5 --ident-err 0.01 --validate --epochs 3 --max-train-err 0.001 --test-ident 90"
+        " --seed 42";
+    void MakeRichProject(TWizardModel& Model) const
+    {
+        SetRandSeed(42);
+        Model.LearnSample.SetLearnSampleFileName(FSample);
+        Model.btnNextClick();
+        TEntryConfigModel& fields = Model.EntryConfig;
+        fields.SelectField(0);
+        fields.SetNormalizeFieldAs(ntSigmoid);
+        fields.edtParmA.Text = "0.5";
+        fields.edtParmAExit();
+        fields.SelectField(1);
+        fields.edtParmMin.Text = "-1";
+        fields.edtParmMinExit();
+        fields.edtParmMax.Text = "20";
+        fields.edtParmMaxExit();
+        fields.SelectField(2);
+        fields.SetUseFieldAs(ftUnused);
+        fields.SelectField(3);
+        fields.SetUseFieldAs(ftTarget);
+        Model.btnNextClick();
+        TNetConfigModel& network = Model.NetConfig;
+        network.SetHideLayerCount(2);
+        network.sgHideLayerConfig = {"4", "3"};
+        network.edtAlpha.Text = "0.7";
+        network.edtAlphaExit();
+        Model.btnNextClick();
+        TLearnConfigModel& training = Model.LearnConfig;
+        training.seUseForTeach.SetValue(70);
+        training.edtTS.Text = "0.2";
+        training.edtMiu.Text = "0.5";
+        training.edtIdentErr.Text = "0.01";
+        training.SetChecked(training.cbValidate, true);
+        training.SetChecked(training.cbEpoch, true);
+        training.seEpoch.SetValue(3);
+        training.SetChecked(training.cbMaxTeachErr, true);
+        training.edtMaxTeachErr.Text = "0.001";
+        training.SetChecked(training.cbTestIdent, true);
+        training.seTestIdent.SetValue(90);
+        Model.btnNextClick();
+    }
+
+    std::string Wizard(const TWizardModel& Model, const std::string& Name) const
+    {
+        SaveProject(Model, FFolder.File(Name));
+        return GetFile(FFolder.File(Name));
+    }
+
+    TTempFolder FFolder;
+    std::vector<std::vector<std::string>> FRows;
+    std::string FSample;
+};
+
+TEST_F(Batch, NewSavesWhatTheWizardSavesOnTheReportPage)
+{
+    const std::string project = FFolder.File("p.krv");
+    const TRun run = RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + RichOptions);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "seed: 42\n");
+    TWizardModel model;
+    MakeRichProject(model);
+    EXPECT_EQ(GetFile(project), Wizard(model, "w.krv"));
+
+    // The defaults are the wizard's: nothing but the target chosen.
+    const TRun plain = RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target Y --seed 7");
+    ASSERT_EQ(plain.Status, 0) << plain.Err;
+    TWizardModel defaults;
+    SetRandSeed(7);
+    defaults.LearnSample.SetLearnSampleFileName(FSample);
+    defaults.btnNextClick();
+    defaults.EntryConfig.SelectField(3);
+    defaults.EntryConfig.SetUseFieldAs(ftTarget);
+    for (int page = tsEntryConfig; page < tsInfo; ++page)
+        defaults.btnNextClick();
+    EXPECT_EQ(GetFile(project), Wizard(defaults, "d.krv"));
+
+    // Without a seed the clock gives one, which repeats the run.
+    const TRun clock = RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y");
+    ASSERT_EQ(clock.Status, 0) << clock.Err;
+    const std::string drawn = GetFile(project);
+    const std::string seed = clock.Out.substr(6, clock.Out.size() - 7);
+    ASSERT_EQ(
+        RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y --seed " + seed).Status, 0);
+    EXPECT_EQ(GetFile(project), drawn);
+}
+
+TEST_F(Batch, ReportShowsThePageOfTheLoadedProject)
+{
+    const std::string project = FFolder.File("p.krv");
+    ASSERT_EQ(RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + RichOptions).Status, 0);
+    TWizardModel model;
+    LoadProject(model, project);
+    std::string page;
+    for (const std::string& line : model.Info.mReport)
+        page += line + "\n";
+    EXPECT_NE(page.find("   Слой 2 - число нейронов:3\n"), std::string::npos) << page;
+    const TRun report = RunTool(FFolder, "report " + Quoted(project));
+    EXPECT_EQ(report.Status, 0) << report.Err;
+    EXPECT_EQ(report.Out, page);
+
+    // A trained project goes back to the report page, which then shows the
+    // same configuration.
+    ASSERT_EQ(RunTool(FFolder, "train --quiet " + Quoted(project)).Status, 0);
+    EXPECT_EQ(RunTool(FFolder, "report " + Quoted(project)).Out, page);
+}
+
+TEST_F(Batch, TrainAndPredictGiveTheWizardsNetworkFiguresAndOutputs)
+{
+    const std::string project = FFolder.File("p.krv"), trained = FFolder.File("t.krv");
+    ASSERT_EQ(RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + RichOptions).Status, 0);
+    const std::string saved = GetFile(project);
+    const TRun train = RunTool(FFolder, "train " + Quoted(project) + " -o " + Quoted(trained) + " --seed 9");
+    ASSERT_EQ(train.Status, 0) << train.Err;
+    EXPECT_EQ(GetFile(project), saved); // -o leaves the project as it was
+
+    // The wizard opens the project, goes on to the training page, trains and
+    // saves on the prediction page.
+    TWizardModel model;
+    SetRandSeed(9);
+    LoadProject(model, project);
+    model.btnNextClick();
+    TRecordingView view;
+    ASSERT_TRUE(model.Learn.StartRun(view));
+    model.btnNextClick();
+    std::string message = view.Message; // the box's line break is a terminal's
+    std::erase(message, '\r');
+    EXPECT_EQ(train.Out, "seed: 9\n" + view.Lines + message + "\nsaved: " + trained + "\n");
+    EXPECT_EQ(GetFile(trained), Wizard(model, "w.krv"));
+
+    // Every record of the sample, typed into the prediction page.
+    std::string table = "a\tb\ty\n";
+    for (const auto& row : FRows) {
+        model.Predict.sgInp.Values = {row[0], row[1]};
+        model.Predict.btnPredictClick();
+        table += row[0] + "\t" + row[1] + "\t" + model.Predict.sgOut.Values[0] + "\n";
+    }
+    const TRun predict = RunTool(FFolder, "predict " + Quoted(trained) + " --sample " + Quoted(FSample));
+    EXPECT_EQ(predict.Status, 0) << predict.Err;
+    EXPECT_EQ(predict.Out, table);
+    // The same from standard input, as CSV.
+    std::string csv = "a,b,c\n", expected = "a,b,y\n";
+    for (std::size_t r = 0; r < 3; ++r) {
+        csv += FRows[r][0] + "," + FRows[r][1] + ",0\n";
+        model.Predict.sgInp.Values = {FRows[r][0], FRows[r][1]};
+        model.Predict.btnPredictClick();
+        expected += FRows[r][0] + "," + FRows[r][1] + "," + model.Predict.sgOut.Values[0] + "\n";
+    }
+    EXPECT_EQ(RunTool(FFolder, "predict " + Quoted(trained) + " --sample - --csv", csv).Out, expected);
+    // Named inputs, in any letter case and order; shortest numbers.
+    model.Predict.sgInp.Values = {"1.50", "2"};
+    model.Predict.btnPredictClick();
+    EXPECT_EQ(RunTool(FFolder, "predict " + Quoted(trained) + " B=2 A=1.50").Out,
+              "a\tb\ty\n1.5\t2\t" + model.Predict.sgOut.Values[0] + "\n");
+}
+
+TEST_F(Batch, MaxEpochsStopsTheRunAsTheStopButtonDoes)
+{
+    const std::string project = FFolder.File("p.krv");
+    ASSERT_EQ(RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y").Status, 0);
+    for (const int epochs : {2, 5}) {
+        const TRun capped = RunTool(FFolder, "train " + Quoted(project) + " --max-epochs 3");
+        ASSERT_EQ(capped.Status, 0) << capped.Err;
+        EXPECT_NE(capped.Out.find("\nepoch " + IntToStr(epochs) + " "), std::string::npos) << capped.Out;
+        EXPECT_NE(capped.Out.find("Stopped after --max-epochs 3.\n"), std::string::npos) << capped.Out;
+    }
+    TWizardModel model;
+    LoadProject(model, project);
+    EXPECT_EQ(model.FState, tsPredict);
+    EXPECT_EQ(model.FNetwork.Epoch, 6);
+}
+
+TEST_F(Batch, WrongValuesAreUsageErrorsAndBadInputFailsWithItsMessage)
+{
+    const std::string project = FFolder.File("p.krv");
+    const std::string start = "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y ";
+    struct TCase {
+        std::string Arguments;
+        int Status;
+        std::string Message;
+    };
+    const std::vector<TCase> cases = {
+        {start + "--share 0", 2, "--share: 0 is not in 1..100"},
+        {start + "--test-ident 101", 2, "--test-ident: 101 is not in 0..100"},
+        {start + "--hidden 4,,3", 2, "'' is no number of units"},
+        {start + "--hidden 1,1,1,1,1,1,1,1,1,1,1", 2, "1 to 10 hidden layers"},
+        {start + "--unused y", 2, "--target and --unused both name y"},
+        {start + "--norm a=sigmoid:0.5 --min a=0", 2, "--min a: the field's normalisation takes no such parameter"},
+        {start + "--norm a=cubic", 2, "linear, sigmoid:A, auto or none expected"},
+        {start + "--rate 0,1", 2, "'0,1' is not a valid floating point value"},
+        {"new " + Quoted(FSample) + " -o " + Quoted(FSample) + " --target y", 2, "a project file ends in .krv"},
+        {start + "--unused z", 1, "has no field z"},
+        {start + "--alpha 5", 1, "Параметр должен быть в диапазоне 0.01..4"},
+        {"new " + Quoted(FFolder.File("none.txt")) + " -o " + Quoted(project) + " --target y", 1,
+         "Ошибка во входном файле"},
+        {"report " + Quoted(FFolder.File("none.krv")), 1, "Не удаётся открыть файл"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments);
+        const TRun run = RunTool(FFolder, c.Arguments);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
+        if (c.Status == 2) {
+            EXPECT_NE(run.Err.find("Usage: korvalis"), std::string::npos) << run.Err;
+        }
+        EXPECT_FALSE(std::filesystem::exists(project));
+    }
+
+    // predict needs a trained network and every input.
+    ASSERT_EQ(RunTool(FFolder, start).Status, 0);
+    const TRun untrained = RunTool(FFolder, "predict " + Quoted(project) + " a=1 b=2 c=3");
+    EXPECT_EQ(untrained.Status, 1);
+    EXPECT_NE(untrained.Err.find("holds no trained network"), std::string::npos) << untrained.Err;
+    ASSERT_EQ(RunTool(FFolder, "train --quiet --max-epochs 1 " + Quoted(project)).Status, 0);
+    const TRun missing = RunTool(FFolder, "predict " + Quoted(project) + " a=1 b=2");
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_NE(missing.Err.find("no value for the input c"), std::string::npos) << missing.Err;
+    const TRun comma = RunTool(FFolder, "predict " + Quoted(project) + " a=1 b=2 c=3,5");
+    EXPECT_EQ(comma.Status, 2);
+    EXPECT_NE(comma.Err.find("'3,5' is not a valid floating point value"), std::string::npos) << comma.Err;
+}
+
+// Starts the tool training Project without end; stdout through a pipe.
+class TTrainingProcess {
+public:
+    explicit TTrainingProcess(const std::string& Project)
+    {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0)
+            return;
+        FPid = ::fork();
+        if (FPid == 0) {
+            ::dup2(pipeEnds[1], STDOUT_FILENO);
+            ::close(pipeEnds[0]);
+            ::execl(KORVALIS_EXECUTABLE, KORVALIS_EXECUTABLE, "train", Project.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeEnds[1]);
+        FOut = pipeEnds[0];
+    }
+    // A test that failed half-way leaves no tool training behind.
+    ~TTrainingProcess()
+    {
+        if (FOut >= 0)
+            ::close(FOut);
+        if (FPid > 0 && !FReaped) {
+            ::kill(FPid, SIGKILL);
+            ::waitpid(FPid, nullptr, 0);
+        }
+    }
+    TTrainingProcess(const TTrainingProcess&) = delete;
+    TTrainingProcess& operator=(const TTrainingProcess&) = delete;
+
+    bool Started() const { return FPid > 0 && FOut >= 0; }
+    // Reads standard output until it holds Text or ends; whether it holds Text.
+    bool WaitFor(const std::string& Text)
+    {
+        char buffer[4096];
+        while (Out.find(Text) == std::string::npos) {
+            const ssize_t n = ::read(FOut, buffer, sizeof buffer);
+            if (n <= 0)
+                return false;
+            Out.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    void Interrupt() const { ::kill(FPid, SIGINT); }
+    // The exit status once standard output has ended.
+    int Wait()
+    {
+        WaitFor(std::string(1, '\0')); // never written: reads to the end
+        int status = 0;
+        ::waitpid(FPid, &status, 0);
+        FReaped = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Out;
+
+private:
+    pid_t FPid = -1;
+    int FOut = -1;
+    bool FReaped = false;
+};
+
+TEST_F(Batch, CtrlCStopsAfterTheEpochAndSavesTwiceStopsAtOnce)
+{
+    // Epochs long enough for two presses inside one, and no stop criterion.
+    PutFile(FSample, SampleText(SampleCells(3000)));
+    const std::string project = FFolder.File("p.krv");
+    ASSERT_EQ(
+        RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y --hidden 300,300").Status,
+        0);
+
+    TTrainingProcess once(project);
+    ASSERT_TRUE(once.Started());
+    ASSERT_TRUE(once.WaitFor("epoch 1 ")) << once.Out;
+    once.Interrupt();
+    EXPECT_EQ(once.Wait(), 0);
+    EXPECT_NE(once.Out.find("Stopped by Ctrl-C.\nsaved: " + project + "\n"), std::string::npos) << once.Out;
+    TWizardModel model;
+    LoadProject(model, project);
+    EXPECT_EQ(model.FState, tsPredict);
+    const std::string saved = GetFile(project);
+
+    TTrainingProcess twice(project);
+    ASSERT_TRUE(twice.Started());
+    ASSERT_TRUE(twice.WaitFor("epoch " + IntToStr(model.FNetwork.Epoch + 1) + " ")) << twice.Out;
+    twice.Interrupt();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    twice.Interrupt();
+    EXPECT_EQ(twice.Wait(), 130);
+    EXPECT_EQ(twice.Out.find("saved"), std::string::npos) << twice.Out;
+    EXPECT_EQ(GetFile(project), saved);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(FFolder.Path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files.size(), 5u) << testing::PrintToString(files); // s.txt, p.krv and the three of RunTool
+}
+
+} // namespace
