@@ -155,7 +155,8 @@ CLI::App* TNewCommand::AddTo(CLI::App& Tool)
             option->type_name(criterion.Kind == TStopKind::EpochLimit ? "N" : "P");
     }
     line->add_option("--seed", FSeed, "seeds the record order and the initial weights (the clock by default)")
-        ->type_name("N");
+        ->type_name("N")
+        ->check(Digits());
     return line;
 }
 

@@ -23,6 +23,16 @@ std::string RealNumberProblem(const std::string& Text)
 
 } // namespace
 
+CLI::Validator Digits()
+{
+    return CLI::Validator(
+        [](std::string& Text) {
+            const bool digits = !Text.empty() && Text.find_first_not_of("0123456789") == std::string::npos;
+            return digits ? std::string() : "not a whole number: " + Text;
+        },
+        "");
+}
+
 CLI::Validator RealNumber()
 {
     return CLI::Validator([](std::string& Text) { return RealNumberProblem(Text); }, "");

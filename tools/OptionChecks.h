@@ -11,6 +11,10 @@ struct TSpinValue;
 // Checks of option values by the program's own conversions, with their
 // messages: a full stop as the decimal point, whatever the locale.
 
+// Decimal digits only: a seed (the number parser would take -1 for the
+// largest seed).
+CLI::Validator Digits();
+
 // A real number, as the wizard's boxes convert it.
 CLI::Validator RealNumber();
 // The part after the last "=" of NAME=VALUE is a real number.

@@ -5,7 +5,9 @@
 #include "OptionChecks.h"
 #include "WizardSession.h"
 
+#include "AtomicFile.h"
 #include "Conversions.h"
+#include "EpochCsv.h"
 #include "EpochStats.h"
 #include "LearnModel.h"
 #include "ProjectFile.h"
@@ -14,7 +16,6 @@
 #include <CLI/CLI.hpp>
 
 #include <stdexcept>
-#include <vector>
 
 std::string EpochLine(const TEpochStats& Stats)
 {
@@ -25,8 +26,8 @@ std::string EpochLine(const TEpochStats& Stats)
 
 namespace {
 
-// The training page without a window: the figures of every epoch the page
-// would show, as lines (one line redrawn on a terminal); the stop requests of
+// The training page without a window: the figures of every epoch, as lines
+// (one line redrawn on a terminal); the stop requests of
 // Ctrl-C and of the epoch cap, made where the run reads them, at the end of
 // an epoch.
 class TConsoleView : public TLearnView {
@@ -35,19 +36,15 @@ public:
         : FLearn(Learn), FOut(Out), FTerminal(Terminal), FQuiet(Quiet), FCap(Cap)
     {}
 
-    void ShowEpoch(const TEpochStats& Stats) override
-    {
-        Epochs.push_back(Stats);
-        if (FQuiet)
-            return;
-        if (FTerminal)
-            FOut << '\r' << EpochLine(Stats) << "\x1B[K" << std::flush;
-        else
-            FOut << EpochLine(Stats) << '\n' << std::flush; // for a pipe to a log or a pager
-    }
-    void EpochEnded() override
+    void EpochEnded(const TEpochStats& Stats) override
     {
         ++FRunEpochs;
+        if (!FQuiet) {
+            if (FTerminal)
+                FOut << '\r' << EpochLine(Stats) << "\x1B[K" << std::flush;
+            else
+                FOut << EpochLine(Stats) << '\n' << std::flush; // for a pipe to a log or a pager
+        }
         if (TInterruptScope::Requested()) {
             Interrupted = true;
             FLearn.RequestStop();
@@ -58,12 +55,11 @@ public:
     }
     void RunEnded() override
     {
-        if (FTerminal && !FQuiet && !Epochs.empty())
+        if (FTerminal && !FQuiet && FRunEpochs > 0)
             FOut << '\n';
     }
     void ShowMessage(const std::string& Text) override { Message = Text; }
 
-    std::vector<TEpochStats> Epochs;
     std::string Message;
     bool Interrupted = false;
     bool Capped = false;
@@ -103,7 +99,8 @@ CLI::App* TTrainCommand::AddTo(CLI::App& Tool)
     line->add_option("--log", FLog, "writes the figures of every epoch as CSV")->type_name("FILE.csv");
     line->add_option("--seed", FSeed,
                      "seeds the initial weights of a project saved before the training page (the clock by default)")
-        ->type_name("N");
+        ->type_name("N")
+        ->check(Digits());
     return line;
 }
 
@@ -122,16 +119,18 @@ int TTrainCommand::Run(std::ostream& Out) const
     TInterruptScope interrupt;
     TConsoleView view(model.Learn, Out, OutIsTerminal, FQuiet, FMaxEpochs);
     const std::optional<TRunEnd> end = model.Learn.StartRun(view);
+    // From here on Ctrl-C waits: every file is written whole.
+    interrupt.Hold();
+    if (!FLog.empty())
+        ReplaceFileAtomically(FLog, EpochCsvText(model.Learn.History.Epochs()));
     if (!end)
-        throw std::runtime_error(view.Message);
+        throw std::runtime_error(view.Message); // the project stays as it was
     if (view.Interrupted)
         Out << "Stopped by Ctrl-C.\n";
     else if (view.Capped)
         Out << "Stopped after --max-epochs " << *FMaxEpochs << ".\n";
     else
         Out << AsLines(view.Message) << '\n';
-
-    interrupt.Hold();
     MoveToPage(model, tsPredict);
     model.Predict.btnStoreClick(output);
     Out << "saved: " << output << '\n';

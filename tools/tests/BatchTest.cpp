@@ -4,6 +4,7 @@
 #include "Train.h"
 
 #include "Conversions.h"
+#include "EpochCsv.h"
 #include "ProjectFile.h"
 #include "Random.h"
 #include "TempFolder.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -68,7 +70,7 @@ std::string SampleText(const std::vector<std::vector<std::string>>& Rows)
 // What the training page shows of a run.
 class TRecordingView : public TLearnView {
 public:
-    void ShowEpoch(const TEpochStats& Stats) override { Lines += EpochLine(Stats) + "\n"; }
+    void EpochEnded(const TEpochStats& Stats) override { Lines += EpochLine(Stats) + "\n"; }
     void ShowMessage(const std::string& Text) override { Message = Text; }
     std::string Lines;
     std::string Message;
@@ -241,11 +243,18 @@ TEST_F(Batch, MaxEpochsStopsTheRunAsTheStopButtonDoes)
 {
     const std::string project = FFolder.File("p.krv");
     ASSERT_EQ(RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y").Status, 0);
-    for (const int epochs : {2, 5}) {
-        const TRun capped = RunTool(FFolder, "train " + Quoted(project) + " --max-epochs 3");
+    for (const int first : {1, 4}) { // the network's count goes on from run to run
+        const TRun capped =
+            RunTool(FFolder, "train " + Quoted(project) + " --max-epochs 3 --log " + Quoted(FFolder.File("l.csv")));
         ASSERT_EQ(capped.Status, 0) << capped.Err;
-        EXPECT_NE(capped.Out.find("\nepoch " + IntToStr(epochs) + " "), std::string::npos) << capped.Out;
+        EXPECT_NE(capped.Out.find("epoch " + IntToStr(first + 2) + " "), std::string::npos) << capped.Out;
         EXPECT_NE(capped.Out.find("Stopped after --max-epochs 3.\n"), std::string::npos) << capped.Out;
+        // The log holds this run's epochs, as the learning curve's export writes them.
+        const std::string log = GetFile(FFolder.File("l.csv"));
+        EXPECT_EQ(log.rfind(EpochCsvHeader, 0), 0u) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 4) << log;
+        EXPECT_NE(log.find("\n" + IntToStr(first) + ","), std::string::npos) << log;
+        EXPECT_NE(log.find("\n" + IntToStr(first + 2) + ","), std::string::npos) << log;
     }
     TWizardModel model;
     LoadProject(model, project);

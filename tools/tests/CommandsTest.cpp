@@ -155,15 +155,27 @@ TEST_F(InspectTool, LetsNoControlCharacterOfTheFileReachTheTerminal)
 
 TEST(CommandLine, RejectsWhatNoCommandTakes)
 {
-    const std::vector<std::vector<std::string>> wrong = {{},
-                                                         {"frobnicate"},
-                                                         {"inspect"},
-                                                         {"inspect", "a.txt", "b.txt"},
-                                                         {"inspect", "a.txt", "--jsn"},
-                                                         {"export"},
-                                                         {"export", "a.krv", "--name", "2x"},
-                                                         {"export", "a.krv", "--name", "a-b"},
-                                                         {"export", "a.krv", "-o"}};
+    const std::vector<std::vector<std::string>> wrong = {
+        {},
+        {"frobnicate"},
+        {"inspect"},
+        {"inspect", "a.txt", "b.txt"},
+        {"inspect", "a.txt", "--jsn"},
+        {"export"},
+        {"export", "a.krv", "--name", "2x"},
+        {"export", "a.krv", "--name", "a-b"},
+        {"export", "a.krv", "-o"},
+        {"new", "a.txt", "-o", "a.krv"},
+        {"new", "a.txt", "--target", "y"},
+        {"new", "a.txt", "-o", "a.krv", "--target", "y", "--rate", "0,1"},
+        {"new", "a.txt", "-o", "a.krv", "--target", "y", "--min", "y"},
+        {"report"},
+        {"report", "a.krv", "--quiet"},
+        {"train"},
+        {"train", "a.krv", "--max-epochs", "0"},
+        {"train", "a.krv", "--seed", "-1"},
+        {"predict"},
+        {"predict", "a.krv", "x=1,5"}};
     for (const auto& words : wrong) {
         SCOPED_TRACE(testing::PrintToString(words));
         std::ostringstream out, err;
