@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CP1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -25,20 +27,6 @@ constexpr std::array<char16_t, 128> HighHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, // F0
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, // F8
 };
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Decodes one UTF-8 character at text[i]; advances i. False on a malformed sequence.
 bool DecodeUtf8(std::string_view text, std::size_t& i, char32_t& c)
@@ -78,6 +66,30 @@ bool DecodeUtf8(std::string_view text, std::size_t& i, char32_t& c)
     return c >= Smallest[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
+// The UTF-8 form of every byte, padded to four bytes so that each is copied
+// whole without a branch on its length.
+struct TUtf8Form {
+    char Bytes[4];
+    std::uint32_t Size;
+};
+
+constexpr std::array<TUtf8Form, 256> Utf8Forms = [] {
+    std::array<TUtf8Form, 256> forms{};
+    for (std::size_t b = 0; b < forms.size(); ++b) {
+        const char32_t c = b < 0x80 ? static_cast<char32_t>(b) : HighHalf[b - 0x80];
+        TUtf8Form& form = forms[b];
+        if (c < 0x80)
+            form = {{static_cast<char>(c), 0, 0, 0}, 1};
+        else if (c < 0x800)
+            form = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0}, 2};
+        else
+            form = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (c & 0x3F)), 0},
+                    3};
+    }
+    return forms;
+}();
+
 int EncodeByte(char32_t c)
 {
     if (c < 0x80)
@@ -105,19 +117,37 @@ std::size_t AsciiRun(std::string_view text)
 std::string CP1251ToUtf8(std::string_view bytes)
 {
     std::size_t size = 0;
-    for (char ch : bytes) {
-        const auto b = static_cast<std::uint8_t>(ch);
-        size += b < 0x80 ? 1 : HighHalf[b - 0x80] < 0x800 ? 2 : 3;
+    for (char ch : bytes)
+        size += Utf8Forms[static_cast<std::uint8_t>(ch)].Size;
+    // Written straight into its place, eight bytes at a time: eight ASCII
+    // bytes (most of a project file) are copied as they are, any other eight
+    // byte by byte as four bytes of their form each, without a branch on the
+    // byte, so that a text of mixed bytes (a table in code page 1251, or
+    // garbage) costs no mispredicted branch per character.
+    std::string out(size + 3, '\0');
+    char* next = out.data();
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    const auto convert = [&](const char* until) {
+        for (; in < until; ++in) {
+            const TUtf8Form& form = Utf8Forms[static_cast<std::uint8_t>(*in)];
+            std::memcpy(next, form.Bytes, 4);
+            next += form.Size;
+        }
+    };
+    for (; end - in >= 8;) {
+        std::uint64_t word;
+        std::memcpy(&word, in, 8);
+        if ((word & 0x8080808080808080u) == 0) {
+            std::memcpy(next, in, 8);
+            next += 8;
+            in += 8;
+        } else {
+            convert(in + 8);
+        }
     }
-    std::string out;
-    out.reserve(size);
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t run = AsciiRun(bytes.substr(i));
-        out.append(bytes.substr(i, run));
-        i += run;
-        if (i < bytes.size())
-            AppendUtf8(out, HighHalf[static_cast<std::uint8_t>(bytes[i++]) - 0x80]);
-    }
+    convert(end);
+    out.resize(size);
     return out;
 }
 

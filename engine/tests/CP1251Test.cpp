@@ -43,6 +43,31 @@ TEST(CP1251, AllHighBytesAgreeWithIconvBothWays)
     }
 }
 
+// A long text converts as its bytes do one by one, wherever ASCII runs and
+// other bytes fall in the blocks the conversion takes at a time.
+TEST(CP1251, MixedTextsAgreeWithIconv)
+{
+    std::string text;
+    // 0x98 is undefined for glibc, see above.
+    const auto add = [&](int b) {
+        if (b != 0x98)
+            text += static_cast<char>(b);
+    };
+    for (int b = 0x80, run = 0; b <= 0xFF; ++b, run = (run + 5) % 19) {
+        text += std::string(static_cast<std::size_t>(run), static_cast<char>('a' + run));
+        add(b);
+        if (b % 3 == 0)
+            add(0xFF - (b - 0x80));
+    }
+    for (std::size_t start : {0, 1, 5, 7}) {
+        SCOPED_TRACE(start);
+        const std::string part = text.substr(start);
+        bool ok = false;
+        EXPECT_EQ(CP1251ToUtf8(part), Iconv("UTF-8", "CP1251", part, ok));
+        EXPECT_TRUE(ok);
+    }
+}
+
 TEST(CP1251, AsciiPassesAndForeignCharactersAreReported)
 {
     EXPECT_EQ(CP1251ToUtf8("Sum 1\r\n"), "Sum 1\r\n");
