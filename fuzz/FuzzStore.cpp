@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzStore.h"
 
+#include "Conversions.h"
+#include "IniFiles.h"
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +33,28 @@ public:
 private:
     std::filesystem::path FPath;
 };
+
+constexpr std::int64_t MaxFuzzedWeights = 200000;
+constexpr std::int32_t MaxFuzzedFields = 2000;
+
+// The weights of a shape whose sizes the store gives, or -1 beyond the budget.
+std::int64_t Weights(const TIniFile& Ini, const char* Section, std::int64_t Count, std::int32_t First,
+                     std::int32_t Default)
+{
+    if (Count > 100000)
+        return 0; // refused before anything is sized
+    std::int64_t weights = 0, below = 0;
+    for (std::int64_t i = First; i < Count; ++i) {
+        const std::int64_t size = Ini.ReadInteger(Section, "Layer_" + IntToStr(i), Default);
+        if (size < 0)
+            return 0; // refused
+        weights += below * size + size + 1;
+        if (size > MaxFuzzedWeights || weights > MaxFuzzedWeights)
+            return -1;
+        below = size;
+    }
+    return weights;
+}
 
 } // namespace
 
@@ -60,4 +87,14 @@ std::string GetBytes(const std::string& Path)
     std::ifstream in(Path, std::ios::binary);
     Require(bool(in), "file read: " + Path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool ProjectWithinBudget(const TIniFile& Ini)
+{
+    if (Ini.ReadInteger("Phase2", "AvailableFieldsCount", 0) > MaxFuzzedFields)
+        return false;
+    const std::int64_t hidden = Ini.ReadInteger("Phase3", "HideLayers", 1);
+    return Weights(Ini, "Phase3", hidden + 1, 1, 5) >= 0 &&
+        Weights(Ini, "Phase3", std::clamp<std::int64_t>(hidden, 1, 10) + 1, 1, 5) >= 0 &&
+        Weights(Ini, "Network", Ini.ReadInteger("Network", "CountLayers", 0), 0, 0) >= 0;
 }

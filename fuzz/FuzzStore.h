@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class TIniFile;
+
 // What the store's fuzz targets share: a folder of this process (libFuzzer's
 // workers are processes of their own) for the files under test, and the
 // checks that abort, so that libFuzzer reports the input.
@@ -16,3 +18,11 @@ void Require(bool Condition, const std::string& What);
 std::string FuzzFile(const char* Name);
 void PutBytes(const std::string& Path, const void* Data, std::size_t Size);
 std::string GetBytes(const std::string& Path);
+
+// Whether loading the project the store holds stays within what a fuzzer's
+// input should cost: networks beyond a few hundred thousand weights and more
+// than a few thousand fields take long to load, and their cost is the
+// benchmarks' business. Both the network page's sizes ("Phase3", as stored and
+// as the wizard's box of at most 10 hidden layers takes them) and the trained
+// network ("Network") count.
+bool ProjectWithinBudget(const TIniFile& Ini);

@@ -26,40 +26,6 @@
 
 namespace {
 
-// Networks beyond this many weights, and more fields than this, take longer
-// to load than a fuzzer's input should; their cost is the benchmarks' business.
-constexpr std::int64_t MaxFuzzedWeights = 200000;
-constexpr std::int32_t MaxFuzzedFields = 2000;
-
-// The weights of a shape whose sizes the store gives, or -1 beyond the budget.
-std::int64_t Weights(const TIniFile& Ini, const char* Section, std::int64_t Count, std::int32_t First,
-                     std::int32_t Default)
-{
-    if (Count > 100000)
-        return 0; // refused before anything is sized
-    std::int64_t weights = 0, below = 0;
-    for (std::int64_t i = First; i < Count; ++i) {
-        const std::int64_t size = Ini.ReadInteger(Section, "Layer_" + IntToStr(i), Default);
-        if (size < 0)
-            return 0; // refused
-        weights += below * size + size + 1;
-        if (size > MaxFuzzedWeights || weights > MaxFuzzedWeights)
-            return -1;
-        below = size;
-    }
-    return weights;
-}
-
-bool WithinBudget(const TIniFile& Ini)
-{
-    const std::int32_t fields = Ini.ReadInteger("Phase2", "AvailableFieldsCount", 0);
-    if (fields > MaxFuzzedFields)
-        return false;
-    const std::int64_t hidden = Ini.ReadInteger("Phase3", "HideLayers", 1);
-    return Weights(Ini, "Phase3", hidden + 1, 1, 5) >= 0 &&
-        Weights(Ini, "Network", Ini.ReadInteger("Network", "CountLayers", 0), 0, 0) >= 0;
-}
-
 void RequireSameText(double A, double B, const std::string& What)
 {
     Require(std::isfinite(A) && std::isfinite(B), What + " finite");
@@ -141,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     PutBytes(input, Data, Size);
     {
         const TIniFile ini(input);
-        if (!WithinBudget(ini))
+        if (!ProjectWithinBudget(ini))
             return 0;
     }
     TKorvalisNetwork loaded;
