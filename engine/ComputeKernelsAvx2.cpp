@@ -39,12 +39,16 @@ KORVALIS_AVX2 inline void Store(double* p, __m256d v)
     _mm256_store_pd(p, v);
 }
 
-// The four sums of the lanes of a, b, c and d, in that order.
+// The four sums of the lanes of a, b, c and d, in that order. The halves are
+// moved by extract and insert rather than by a two-source permute, which some
+// processors split into many micro-operations.
 KORVALIS_AVX2 inline __m256d LaneSums(__m256d a, __m256d b, __m256d c, __m256d d)
 {
     const __m256d ab = _mm256_hadd_pd(a, b); // a0+a1 b0+b1 a2+a3 b2+b3
     const __m256d cd = _mm256_hadd_pd(c, d);
-    return _mm256_add_pd(_mm256_permute2f128_pd(ab, cd, 0x20), _mm256_permute2f128_pd(ab, cd, 0x31));
+    const __m128d sumsAB = _mm_add_pd(_mm256_castpd256_pd128(ab), _mm256_extractf128_pd(ab, 1));
+    const __m128d sumsCD = _mm_add_pd(_mm256_castpd256_pd128(cd), _mm256_extractf128_pd(cd, 1));
+    return _mm256_insertf128_pd(_mm256_castpd128_pd256(sumsAB), sumsCD, 1);
 }
 
 KORVALIS_AVX2 inline __m256d Splat(double v)
