@@ -5,14 +5,18 @@
 #include "TerminalText.h"
 #include "WizardSession.h"
 
+#include "AtomicFile.h"
 #include "Conversions.h"
+#include "Errors.h"
 #include "ProjectFile.h"
 #include "WizardModel.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +111,29 @@ void TypeParameter(TEntryConfigModel& Page, TEditValue& Box, void (TEntryConfigM
     (Page.*Exit)();
 }
 
+// The wizard updates an existing file in place and keeps the sections its
+// page does not write; over a trained project that would leave the old
+// network beside the new fields, and the embedding library would read it.
+// A new project replaces the file whole.
+void SaveNewProject(const TWizardModel& Model, const std::string& FileName)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(FileName);
+    const fs::path fresh = target.parent_path() / ("." + target.filename().string() + ".new-" + IntToStr(::getpid()));
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    try {
+        SaveProject(Model, fresh.string());
+        fs::rename(fresh, target);
+    } catch (const fs::filesystem_error& e) {
+        fs::remove(fresh, ignored);
+        RaiseError(MsgCannotWriteFile + FileName + ": " + e.code().message());
+    } catch (...) {
+        fs::remove(fresh, ignored);
+        throw;
+    }
+}
+
 } // namespace
 
 CLI::App* TNewCommand::AddTo(CLI::App& Tool)
@@ -170,8 +197,10 @@ int TNewCommand::Run(std::ostream& Out) const
     TWizardModel model;
     const std::uint64_t seed = SeedGenerator(FSeed);
 
-    // Page 0: the sample, opened by Next.
-    model.LearnSample.SetLearnSampleFileName(FSample);
+    // Page 0: the sample, opened by Next. Named as the open dialog names it,
+    // with its whole path: a name relative to the folder the tool ran in
+    // would be looked for beside the project when it is loaded.
+    model.LearnSample.SetLearnSampleFileName(std::filesystem::absolute(FSample).lexically_normal().string());
     model.btnNextClick();
 
     // Page 1: the roles and normalisations, field by field in the list.
@@ -263,8 +292,8 @@ int TNewCommand::Run(std::ostream& Out) const
     }
     model.btnNextClick();
 
-    // Page 4, the report: the project is saved here.
-    SaveProject(model, FProject);
+    // Page 4, the report: the project is saved here, into a file of its own.
+    SaveNewProject(model, FProject);
     Out << "seed: " << seed << '\n';
     return 0;
 }

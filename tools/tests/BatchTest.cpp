@@ -13,14 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -237,6 +235,11 @@ TEST_F(Batch, TrainAndPredictGiveTheWizardsNetworkFiguresAndOutputs)
     model.Predict.btnPredictClick();
     EXPECT_EQ(RunTool(FFolder, "predict " + Quoted(trained) + " B=2 A=1.50").Out,
               "a\tb\ty\n1.5\t2\t" + model.Predict.sgOut.Values[0] + "\n");
+
+    // A new project over the trained one keeps nothing of its network, which
+    // the embedding library would otherwise read beside the new fields.
+    ASSERT_EQ(RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(trained) + " --target y").Status, 0);
+    EXPECT_EQ(GetFile(trained).find("[Network]"), std::string::npos);
 }
 
 TEST_F(Batch, MaxEpochsStopsTheRunAsTheStopButtonDoes)
@@ -312,7 +315,8 @@ TEST_F(Batch, WrongValuesAreUsageErrorsAndBadInputFailsWithItsMessage)
     EXPECT_NE(comma.Err.find("'3,5' is not a valid floating point value"), std::string::npos) << comma.Err;
 }
 
-// Starts the tool training Project without end; stdout through a pipe.
+// Starts the tool training Project without end; its standard output and
+// error through one pipe.
 class TTrainingProcess {
 public:
     explicit TTrainingProcess(const std::string& Project)
@@ -323,6 +327,7 @@ public:
         FPid = ::fork();
         if (FPid == 0) {
             ::dup2(pipeEnds[1], STDOUT_FILENO);
+            ::dup2(pipeEnds[1], STDERR_FILENO);
             ::close(pipeEnds[0]);
             ::execl(KORVALIS_EXECUTABLE, KORVALIS_EXECUTABLE, "train", Project.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
@@ -398,10 +403,11 @@ TEST_F(Batch, CtrlCStopsAfterTheEpochAndSavesTwiceStopsAtOnce)
     ASSERT_TRUE(twice.Started());
     ASSERT_TRUE(twice.WaitFor("epoch " + IntToStr(model.FNetwork.Epoch + 1) + " ")) << twice.Out;
     twice.Interrupt();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The second press once the first has been taken, not merged with it.
+    ASSERT_TRUE(twice.WaitFor("press Ctrl-C again")) << twice.Out;
     twice.Interrupt();
     EXPECT_EQ(twice.Wait(), 130);
-    EXPECT_EQ(twice.Out.find("saved"), std::string::npos) << twice.Out;
+    EXPECT_EQ(twice.Out.find("saved: "), std::string::npos) << twice.Out;
     EXPECT_EQ(GetFile(project), saved);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(FFolder.Path()))
