@@ -4,6 +4,7 @@
 #include "Conversions.h"
 #include "Errors.h"
 #include "RegularFile.h"
+#include "Translation.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +19,10 @@
 
 namespace {
 
-const std::string TooLargeReason = "файл больше " + IntToStr(MaxWholeFileSize >> 20) + " МБ";
+std::string TooLargeReason()
+{
+    return Tr("Files", "файл больше ") + IntToStr(MaxWholeFileSize >> 20) + Tr("Files", " МБ");
+}
 
 // Why a write failed, in words a user can act on: the system's own texts are English.
 std::string WriteErrorReason(int error)
@@ -26,33 +30,33 @@ std::string WriteErrorReason(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return "на диске нет места";
+        return Tr("Files", "на диске нет места");
     case EACCES:
     case EPERM:
-        return "нет прав на запись";
+        return Tr("Files", "нет прав на запись");
     case EROFS:
-        return "файловая система только для чтения";
+        return Tr("Files", "файловая система только для чтения");
     case ENOENT:
     case ENOTDIR:
-        return "папка не существует";
+        return Tr("Files", "папка не существует");
     case EISDIR:
-        return "на месте файла папка";
+        return Tr("Files", "на месте файла папка");
     case EFBIG:
-        return "файл больше, чем позволяет система";
+        return Tr("Files", "файл больше, чем позволяет система");
     case ELOOP:
-        return "ссылки на файл замкнуты в кольцо";
+        return Tr("Files", "ссылки на файл замкнуты в кольцо");
     case ENAMETOOLONG:
-        return "слишком длинное имя файла";
+        return Tr("Files", "слишком длинное имя файла");
     case EIO:
-        return "ошибка ввода-вывода";
+        return Tr("Files", "ошибка ввода-вывода");
     default:
-        return "системная ошибка " + IntToStr(error);
+        return Tr("Files", "системная ошибка ") + IntToStr(error);
     }
 }
 
 [[noreturn]] void RaiseWriteError(const std::string& fileName, const std::string& reason)
 {
-    RaiseError(MsgCannotWriteFile + fileName + ": " + reason);
+    RaiseError(Tr("Files", MsgCannotWriteFile) + fileName + ": " + reason);
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -105,7 +109,7 @@ bool ReadWholeFile(const std::string& fileName, std::string& bytes, std::string&
         return false;
     struct stat info;
     if (::fstat(::fileno(file.get()), &info) == 0 && static_cast<std::size_t>(info.st_size) > MaxWholeFileSize) {
-        reason = TooLargeReason;
+        reason = TooLargeReason();
         return false;
     }
     // The size is a hint only: the file may grow or shrink while it is read.
@@ -117,14 +121,14 @@ bool ReadWholeFile(const std::string& fileName, std::string& bytes, std::string&
             break;
         if (size > MaxWholeFileSize) {
             bytes.clear();
-            reason = TooLargeReason;
+            reason = TooLargeReason();
             return false;
         }
         bytes.resize(std::min(2 * bytes.size(), MaxWholeFileSize + 1));
     }
     if (std::ferror(file.get())) {
         bytes.clear();
-        reason = "ошибка чтения";
+        reason = Tr("Files", "ошибка чтения");
         return false;
     }
     bytes.resize(size);
@@ -135,7 +139,7 @@ void ReplaceFileAtomically(const std::string& fileName, std::string_view bytes)
 {
     namespace fs = std::filesystem;
     if (bytes.size() > MaxWholeFileSize)
-        RaiseWriteError(fileName, TooLargeReason);
+        RaiseWriteError(fileName, TooLargeReason());
     // A link is a name for its target, whether the target exists yet or not:
     // the target is replaced or created, and the link stays.
     const fs::path target = FollowLinks(fileName);
@@ -148,7 +152,7 @@ void ReplaceFileAtomically(const std::string& fileName, std::string_view bytes)
             RaiseWriteError(fileName, FileKindReason(TFileKind::Special));
         // A read-only file stays read-only, even for a user the system lets write it.
         if ((old.st_mode & 0222) == 0)
-            RaiseWriteError(fileName, "файл только для чтения");
+            RaiseWriteError(fileName, Tr("Files", "файл только для чтения"));
         if (::access(target.c_str(), W_OK) != 0)
             RaiseWriteError(fileName, WriteErrorReason(errno));
     }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Translation.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 // The messages of a file that cannot be read or written, followed by the
 // file's name, a colon and the reason.
-inline constexpr const char* MsgCannotOpenFile = "Не удаётся открыть файл ";
-inline constexpr const char* MsgCannotWriteFile = "Не удаётся записать файл ";
+// Shown through Tr("Files", ...), as every message about files.
+inline constexpr const char* MsgCannotOpenFile = TrNoop("Files", "Не удаётся открыть файл ");
+inline constexpr const char* MsgCannotWriteFile = TrNoop("Files", "Не удаётся записать файл ");
 
 // The largest file read or written whole. A file that grows without end (a
 // log, a file being written by something else) stops there instead of taking

@@ -6,6 +6,7 @@
 #include "CaseFold.h"
 #include "Conversions.h"
 #include "Errors.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <list>
@@ -19,12 +20,13 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 std::string TooManyLinesReason(std::size_t textSize)
 {
-    return "больше " + IntToStr(static_cast<std::int64_t>(MaxIniLinesFor(textSize))) + " строк";
+    return Tr("Files", "больше ") + IntToStr(static_cast<std::int64_t>(MaxIniLinesFor(textSize))) +
+        Tr("Files", " строк");
 }
 
 std::string TooManySectionsReason()
 {
-    return "больше " + IntToStr(MaxIniSections) + " разделов";
+    return Tr("Files", "больше ") + IntToStr(MaxIniSections) + Tr("Files", " разделов");
 }
 
 bool IsBlank(char c)
@@ -271,7 +273,7 @@ void TIniFile::TData::Parse(std::string_view text)
     const std::size_t lines =
         std::count(text.begin(), text.end(), '\n') + (text.empty() || text.back() == '\n' ? 0 : 1);
     if (lines > MaxIniLinesFor(text.size()))
-        RaiseError(MsgCannotOpenFile + FileName + ": " + TooManyLinesReason(text.size()));
+        RaiseError(Tr("Files", MsgCannotOpenFile) + FileName + ": " + TooManyLinesReason(text.size()));
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
@@ -286,7 +288,7 @@ void TIniFile::TData::Parse(std::string_view text)
         pos = next;
         if (isHeader) {
             if (Sections.size() > MaxIniSections)
-                RaiseError(MsgCannotOpenFile + FileName + ": " + TooManySectionsReason());
+                RaiseError(Tr("Files", MsgCannotOpenFile) + FileName + ": " + TooManySectionsReason());
             TSection& section = Sections.emplace_back();
             section.HasHeader = true;
             section.FoldedName = FoldCase(headerName);
@@ -357,7 +359,7 @@ TIniFile::TIniFile(const std::string& FileName) : FData(std::make_unique<TData>(
     // never replaced by a store that could not see its content.
     std::string bytes, reason;
     if (!ReadWholeFile(FileName, bytes, reason))
-        RaiseError(MsgCannotOpenFile + FileName + ": " + reason);
+        RaiseError(Tr("Files", MsgCannotOpenFile) + FileName + ": " + reason);
     if (std::string_view(bytes).starts_with(Utf8Bom)) {
         bytes.erase(0, Utf8Bom.size());
         FData->Text = std::move(bytes);
@@ -387,7 +389,8 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
     // later key out of its section. Windows names cannot hold one; a Linux
     // file name can.
     if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value))
-        RaiseError(MsgCannotWriteFile + FData->FileName + ": перевод строки в имени или значении");
+        RaiseError(Tr("Files", MsgCannotWriteFile) + FData->FileName +
+                   Tr("Files", ": перевод строки в имени или значении"));
     TSection* found = FData->FindSection(Section);
     if (!found) {
         Section = Trim(Section);
@@ -494,10 +497,10 @@ void TIniFile::UpdateFile()
         lines += (section.HasHeader ? 1 : 0) + section.Lines.size();
     // The first section of the store holds the lines before any header.
     if (FData->Sections.size() > MaxIniSections + 1)
-        RaiseError(MsgCannotWriteFile + FData->FileName + ": " + TooManySectionsReason());
+        RaiseError(Tr("Files", MsgCannotWriteFile) + FData->FileName + ": " + TooManySectionsReason());
     const std::string text = FData->Compose();
     if (lines > MaxIniLinesFor(text.size()))
-        RaiseError(MsgCannotWriteFile + FData->FileName + ": " + TooManyLinesReason(text.size()));
+        RaiseError(Tr("Files", MsgCannotWriteFile) + FData->FileName + ": " + TooManyLinesReason(text.size()));
     std::string bytes;
     if (!Utf8ToCP1251(text, bytes)) {
         // Something has no byte in code page 1251: the whole file goes out as

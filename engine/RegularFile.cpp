@@ -2,6 +2,7 @@
 #include "RegularFile.h"
 
 #include "Errors.h"
+#include "Translation.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -49,17 +50,17 @@ std::string FileKindReason(TFileKind Kind)
     case TFileKind::Regular:
         return {};
     case TFileKind::Missing:
-        return "файл не найден";
+        return Tr("Files", "файл не найден");
     case TFileKind::Denied:
-        return "нет прав на чтение";
+        return Tr("Files", "нет прав на чтение");
     case TFileKind::Folder:
-        return "это папка, а не файл";
+        return Tr("Files", "это папка, а не файл");
     case TFileKind::Special:
-        return "это не обычный файл, а устройство, канал или сокет";
+        return Tr("Files", "это не обычный файл, а устройство, канал или сокет");
     case TFileKind::Unreachable:
         break;
     }
-    return "файл недоступен";
+    return Tr("Files", "файл недоступен");
 }
 
 std::FILE* OpenRegularFile(const std::string& FileName, std::string& Reason)
@@ -92,6 +93,6 @@ std::FILE* OpenRegularFileOrFail(const std::string& FileName)
     std::string reason;
     std::FILE* file = OpenRegularFile(FileName, reason);
     if (!file)
-        RaiseError("Не удаётся открыть файл " + FileName + ": " + reason);
+        RaiseError(Tr("Files", "Не удаётся открыть файл ") + FileName + ": " + reason);
     return file;
 }

@@ -5,25 +5,33 @@
 #include "Conversions.h"
 #include "Errors.h"
 #include "Random.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const char* const MsgLayerOutOfRange = "Номер слоя вне диапазона";
-const char* const MsgNotConfigured = "Сеть не сконфигурирована";
-const char* const MsgBadInput = "Неверный номер входа";
-const char* const MsgBadOutput = "Неверный номер выхода";
+const char* const MsgLayerOutOfRange = TrNoop("TNeuralNetwork", "Номер слоя вне диапазона");
+const char* const MsgNotConfigured = TrNoop("TNeuralNetwork", "Сеть не сконфигурирована");
+const char* const MsgBadInput = TrNoop("TNeuralNetwork", "Неверный номер входа");
+const char* const MsgBadOutput = TrNoop("TNeuralNetwork", "Неверный номер выхода");
+
+// Fails with one of the messages above, in the program's language.
+[[noreturn]] void RaiseNetworkError(const char* Message)
+{
+    RaiseError(Tr("TNeuralNetwork", Message));
+}
 
 [[noreturn]] void RaiseTooManyLayers()
 {
-    RaiseError("Слишком много слоёв сети: больше " + IntToStr(MaxCountLayers));
+    RaiseError(Tr("TNeuralNetwork", "Слишком много слоёв сети: больше ") + IntToStr(MaxCountLayers));
 }
 
 [[noreturn]] void RaiseTooManyValues()
 {
-    RaiseError("Сеть слишком велика: больше " + IntToStr(MaxNetworkValues) + " нейронов, весов и порогов");
+    RaiseError(Tr("TNeuralNetwork", "Сеть слишком велика: больше ") + IntToStr(MaxNetworkValues) +
+               Tr("TNeuralNetwork", " нейронов, весов и порогов"));
 }
 
 // Initial weights and thresholds: 0.01 ... 0.99 in steps of 0.01.
@@ -103,7 +111,7 @@ std::int64_t TNeuralNetwork::ValuesOfLayer(std::int32_t Layer, std::int32_t Size
 void TNeuralNetwork::SetLayerSize(std::int32_t Layer, std::int32_t Size)
 {
     if (Layer < 0 || Layer > FCountLayers - 1)
-        RaiseError(MsgLayerOutOfRange);
+        RaiseNetworkError(MsgLayerOutOfRange);
     if (Size < 0)
         RaiseError(MsgRangeError);
     // Only the values next to this layer change, so the check costs the same
@@ -165,18 +173,18 @@ void TNeuralNetwork::RebuildWeights(TNetworkLayer& Layer, std::int32_t Rows)
 std::int32_t TNeuralNetwork::GetLayerSize(std::int32_t Layer) const
 {
     if (Layer < 0 || Layer > FCountLayers - 1)
-        RaiseError(MsgLayerOutOfRange);
+        RaiseNetworkError(MsgLayerOutOfRange);
     return FLayers[Layer].Size;
 }
 
 void TNeuralNetwork::RaiseBadInput() const
 {
-    RaiseError(FCountLayers == 0 ? MsgNotConfigured : MsgBadInput);
+    RaiseNetworkError(FCountLayers == 0 ? MsgNotConfigured : MsgBadInput);
 }
 
 void TNeuralNetwork::RaiseBadOutput() const
 {
-    RaiseError(FCountLayers == 0 ? MsgNotConfigured : MsgBadOutput);
+    RaiseNetworkError(FCountLayers == 0 ? MsgNotConfigured : MsgBadOutput);
 }
 
 void TNeuralNetwork::Propagate()
@@ -188,7 +196,7 @@ void TNeuralNetwork::Propagate()
 void TNeuralNetwork::BackPropagate(std::span<const double> Target)
 {
     if (FCountLayers == 0)
-        RaiseError(MsgNotConfigured);
+        RaiseNetworkError(MsgNotConfigured);
     if (Target.size() < static_cast<std::size_t>(FLayers[FCountLayers - 1].Size))
         RaiseError(MsgRangeError);
     ActiveKernels().BackPropagate(FLayers, Target.data(), FErrors.data(), FDeltas.data(), {Alpha, FTeachSpeed, Miu});

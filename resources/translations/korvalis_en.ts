@@ -9,6 +9,109 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>файл больше </source>
+        <translation>the file is larger than </translation>
+    </message>
+    <message>
+        <source> МБ</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>нет прав на запись</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>папка не существует</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>на месте файла папка</source>
+        <translation>there is a folder in place of the file</translation>
+    </message>
+    <message>
+        <source>файл больше, чем позволяет система</source>
+        <translation>the file is larger than the system allows</translation>
+    </message>
+    <message>
+        <source>ссылки на файл замкнуты в кольцо</source>
+        <translation>the file&apos;s links form a loop</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>системная ошибка </source>
+        <translation>system error </translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>файл только для чтения</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть файл </source>
+        <translation>Cannot open the file </translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл </source>
+        <translation>Cannot write the file </translation>
+    </message>
+    <message>
+        <source>больше </source>
+        <translation>more than </translation>
+    </message>
+    <message>
+        <source> строк</source>
+        <translation> lines</translation>
+    </message>
+    <message>
+        <source> разделов</source>
+        <translation> sections</translation>
+    </message>
+    <message>
+        <source>: перевод строки в имени или значении</source>
+        <translation>: a line break in a name or a value</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение</source>
+        <translation>no permission to read</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство, канал или сокет</source>
+        <translation>this is not a regular file but a device, a pipe or a socket</translation>
+    </message>
+    <message>
+        <source>файл недоступен</source>
+        <translation>the file cannot be reached</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>В проекте </source>
@@ -437,8 +540,8 @@ advance. These data are kept in a text file of a special form</translation>
         <translation>Choose a file</translation>
     </message>
     <message>
-        <source>Текстовые файлы (*.txt);;Файлы Korvalis (*.krv);;Файлы БД (*.dbf *.db)</source>
-        <translation>Text files (*.txt);;Korvalis files (*.krv);;Database files (*.dbf *.db)</translation>
+        <source>Все выборки (*.txt *.csv *.dbf *.db *.krv);;Текстовые файлы (*.txt);;Файлы Korvalis (*.krv);;Файлы БД (*.dbf *.db);;Файлы CSV (*.csv)</source>
+        <translation>All samples (*.txt *.csv *.dbf *.db *.krv);;Text files (*.txt);;Korvalis files (*.krv);;Database files (*.dbf *.db);;CSV files (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -489,6 +592,37 @@ advance. These data are kept in a text file of a special form</translation>
     <message>
         <source>#слоя</source>
         <translation>Layer</translation>
+    </message>
+</context>
+<context>
+    <name>TNeuralNetwork</name>
+    <message>
+        <source>Номер слоя вне диапазона</source>
+        <translation>Layer number out of range</translation>
+    </message>
+    <message>
+        <source>Сеть не сконфигурирована</source>
+        <translation>The network is not configured</translation>
+    </message>
+    <message>
+        <source>Неверный номер входа</source>
+        <translation>Invalid input number</translation>
+    </message>
+    <message>
+        <source>Неверный номер выхода</source>
+        <translation>Invalid output number</translation>
+    </message>
+    <message>
+        <source>Слишком много слоёв сети: больше </source>
+        <translation>Too many layers in the network: more than </translation>
+    </message>
+    <message>
+        <source>Сеть слишком велика: больше </source>
+        <translation>The network is too large: more than </translation>
+    </message>
+    <message>
+        <source> нейронов, весов и порогов</source>
+        <translation> neurons, weights and thresholds</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "SampleFixture.h"
 #include "WindowFixture.h"
 #include "fmWizard.h"
+#include "neural.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -176,19 +177,22 @@ TEST(QtDialogs, SpeakRussianWhateverTheUsersLanguage)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
 }
 
-// The chosen language reaches the window's texts, the model's messages through
-// the engine's hook, and Qt's own buttons.
-TEST(Translations, TheWindowTheModelAndQtSpeakTheChosenLanguage)
+// The chosen language reaches the window's texts, the model's messages and
+// the engine's through the hook, and Qt's own buttons.
+TEST(Translations, TheWindowTheModelTheEngineAndQtSpeakTheChosenLanguage)
 {
     struct TCase {
         TLanguage Language;
         const char* Next;
         const char* Error;
+        const char* Engine;
         const char* Cancel;
     };
     auto* application = static_cast<TApplication*>(QCoreApplication::instance());
-    for (const TCase& c : {TCase{TLanguage::English, "Next >>", "No database file name is given.", "Cancel"},
-                           TCase{TLanguage::Russian, "Далее >>", "Не указано имя файла БД.", "Отмена"}}) {
+    for (const TCase& c :
+         {TCase{TLanguage::English, "Next >>", "No database file name is given.", "The network is not configured",
+                "Cancel"},
+          TCase{TLanguage::Russian, "Далее >>", "Не указано имя файла БД.", "Сеть не сконфигурирована", "Отмена"}}) {
         ASSERT_TRUE(application->LoadTranslations(c.Language));
         TPresetModal modal;
         TModal::Install(&modal);
@@ -202,6 +206,12 @@ TEST(Translations, TheWindowTheModelAndQtSpeakTheChosenLanguage)
         TModal::Install(nullptr);
         ASSERT_EQ(modal.Boxes.size(), 1u);
         EXPECT_EQ(modal.Boxes[0].Text, QString::fromUtf8(c.Error));
+        try {
+            TNeuralNetwork().BackPropagate({});
+            ADD_FAILURE() << "an empty network computed";
+        } catch (const EKorvalisError& e) {
+            EXPECT_STREQ(e.what(), c.Engine);
+        }
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.Cancel));
     }
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
