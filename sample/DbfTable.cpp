@@ -4,6 +4,7 @@
 #include "CaseFold.h"
 #include "Conversions.h"
 #include "Errors.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,7 +209,7 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
 {
     TFile file(OpenTableFile(FileName));
     if (std::fseek(file.get(), 0, SEEK_END) != 0)
-        RaiseCannotOpenTable(FileName, "файл не читается");
+        RaiseCannotOpenTable(FileName, Tr("Tables", "файл не читается"));
     const long fileSize = std::ftell(file.get());
     std::rewind(file.get());
 
@@ -216,10 +217,10 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
     unsigned char mainHeader[MainHeaderSize];
     if (fileSize < static_cast<long>(MainHeaderSize) ||
         std::fread(mainHeader, 1, MainHeaderSize, file.get()) != MainHeaderSize)
-        RaiseDamagedTable(FileName, "файл короче заголовка");
+        RaiseDamagedTable(FileName, Tr("Tables", "файл короче заголовка"));
     TDbfFlavour flavour;
     if (!Flavour(mainHeader[0], flavour))
-        RaiseCannotOpenTable(FileName, "это не таблица dBase");
+        RaiseCannotOpenTable(FileName, Tr("Tables", "это не таблица dBase"));
 
     const std::uint32_t declaredRecords = Get32LE(mainHeader + 4);
     const std::size_t headerLength = Get16LE(mainHeader + 8);
@@ -231,12 +232,12 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
     const std::size_t nameLength = flavour == TDbfFlavour::DBase7 ? 32 : 11;
 
     if (headerLength <= descriptorsStart || headerLength > static_cast<std::size_t>(fileSize))
-        RaiseDamagedTable(FileName, "неверная длина заголовка");
+        RaiseDamagedTable(FileName, Tr("Tables", "неверная длина заголовка"));
     std::vector<unsigned char> header(headerLength);
     std::memcpy(header.data(), mainHeader, MainHeaderSize);
     if (std::fread(header.data() + MainHeaderSize, 1, headerLength - MainHeaderSize, file.get()) !=
         headerLength - MainHeaderSize)
-        RaiseDamagedTable(FileName, "файл короче заголовка");
+        RaiseDamagedTable(FileName, Tr("Tables", "файл короче заголовка"));
 
     std::vector<TNumericField> numeric;
     std::size_t nullFlagsOffset = 0, nullFlagsLength = 0;
@@ -246,7 +247,7 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
     std::size_t pos = descriptorsStart;
     for (; pos < headerLength && header[pos] != 0x0D; pos += descriptorSize) {
         if (pos + descriptorSize > headerLength)
-            RaiseDamagedTable(FileName, "описания полей не завершены");
+            RaiseDamagedTable(FileName, Tr("Tables", "описания полей не завершены"));
         const unsigned char* d = &header[pos];
         const char* rawName = reinterpret_cast<const char*>(d);
         std::string_view name(rawName, strnlen(rawName, nameLength));
@@ -267,7 +268,7 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
                 flags = d[18];
         }
         if (length == 0)
-            RaiseDamagedTable(FileName, "у " + field + " нулевая длина");
+            RaiseDamagedTable(FileName, Tr("Tables", "у ") + field + Tr("Tables", " нулевая длина"));
 
         const bool system = flavour == TDbfFlavour::VisualFoxPro && (flags & 0x01);
         // Field names compare without regard to case: Visual FoxPro writes
@@ -287,7 +288,7 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
             TDecoding decoding;
             if (NumericDecoding(flavour, type, decoding)) {
                 if (decoding != TDecoding::Text && length != BinaryLength(decoding))
-                    RaiseDamagedTable(FileName, "у " + field + " неверная длина");
+                    RaiseDamagedTable(FileName, Tr("Tables", "у ") + field + Tr("Tables", " неверная длина"));
                 numeric.push_back({utf8Name, field, columnIndex, decoding, offset, length, nullBit});
             }
             ++columnIndex;
@@ -295,18 +296,18 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
         offset += length;
     }
     if (pos >= headerLength)
-        RaiseDamagedTable(FileName, "описания полей не завершены");
+        RaiseDamagedTable(FileName, Tr("Tables", "описания полей не завершены"));
     if (offset > recordLength)
-        RaiseDamagedTable(FileName, "поля длиннее записи");
+        RaiseDamagedTable(FileName, Tr("Tables", "поля длиннее записи"));
     for (const TNumericField& field : numeric)
         if (field.NullBit >= 0 && (nullFlagsLength == 0 || field.NullBit >= static_cast<int>(nullFlagsLength * 8)))
-            RaiseDamagedTable(FileName, "нет признака пустого значения для " + field.InMessage);
+            RaiseDamagedTable(FileName, Tr("Tables", "нет признака пустого значения для ") + field.InMessage);
 
     const std::uint64_t recordsInFile = (static_cast<std::uint64_t>(fileSize) - headerLength) / recordLength;
     if (declaredRecords > recordsInFile)
-        RaiseDamagedTable(FileName, "в файле меньше записей, чем указано в заголовке");
+        RaiseDamagedTable(FileName, Tr("Tables", "в файле меньше записей, чем указано в заголовке"));
     if (declaredRecords > static_cast<std::uint32_t>(INT32_MAX))
-        RaiseDamagedTable(FileName, "слишком много записей");
+        RaiseDamagedTable(FileName, Tr("Tables", "слишком много записей"));
 
     TTableContents contents;
     contents.Columns.resize(numeric.size());
@@ -324,14 +325,14 @@ TTableContents ReadDbfTable(const std::string& FileName, const std::function<voi
     while (remaining > 0) {
         const std::size_t count = std::min<std::size_t>(remaining, chunkRecords);
         if (std::fread(chunk.data(), recordLength, count, file.get()) != count)
-            RaiseDamagedTable(FileName, "в файле меньше записей, чем указано в заголовке");
+            RaiseDamagedTable(FileName, Tr("Tables", "в файле меньше записей, чем указано в заголовке"));
         for (std::size_t r = 0; r < count; ++r) {
             const unsigned char* record = &chunk[r * recordLength];
             if (record[0] == '*')
                 continue;
             if (record[0] != ' ')
                 RaiseDamagedTable(FileName,
-                                  "неверный признак удаления у записи " +
+                                  Tr("Tables", "неверный признак удаления у записи ") +
                                       IntToStr(static_cast<std::int64_t>(declaredRecords - remaining + r + 1)));
             const unsigned char* nullFlags = record + nullFlagsOffset;
             for (std::size_t c = 0; c < numeric.size(); ++c) {

@@ -7,6 +7,7 @@
 #include "RecordIndex.h"
 #include "TableSample.h"
 #include "TextSample.h"
+#include "Translation.h"
 
 #include <cmath>
 #include <filesystem>
@@ -71,12 +72,13 @@ TSample ReadSample(const std::string& FileName, TSampleProgress& Progress)
     else if (extension == ".DBF" || extension == ".DB")
         ReadTableSample(read, FileName, Progress);
     else
-        RaiseError("Неизвестный тип файла выборки: " + FileName + ". Открываются файлы .txt, .csv, .dbf и .db");
+        RaiseError(Tr("OpenSample", "Неизвестный тип файла выборки: ") + FileName +
+                   Tr("OpenSample", ". Открываются файлы .txt, .csv, .dbf и .db"));
     if (read.FRecordCount == 0)
-        RaiseError("В выборке " + FileName + " нет ни одной записи");
+        RaiseError(Tr("OpenSample", "В выборке ") + FileName + Tr("OpenSample", " нет ни одной записи"));
     SetFieldDefaults(read);
 
-    Progress.ShowStatus(MsgStatusIndexing);
+    Progress.ShowStatus(Tr("OpenSample", MsgStatusIndexing));
     Progress.ProcessMessages();
     BuildRecordIndex(read);
     read.FLearnSampleFileName = FileName;

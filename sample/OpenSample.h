@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Translation.h"
+
 #include "Sample.h"
 
 #include <string>
 
-inline constexpr const char* MsgStatusIndexing = "Индексация данных";
+inline constexpr const char* MsgStatusIndexing = TrNoop("OpenSample", "Индексация данных");
 
 // Reads the sample file FileName by its extension (.txt, .csv, .dbf, .db, in
 // any letter case), makes every field an input with linear normalisation over

@@ -2,6 +2,7 @@
 #include "ParadoxTable.h"
 
 #include "Conversions.h"
+#include "Translation.h"
 
 // pxlib's header does not declare C linkage itself.
 extern "C" {
@@ -22,7 +23,7 @@ constexpr int BcdLength = 17;
 constexpr int BcdMaxDecimals = 32;
 
 constexpr long BlockHeadSize = 6; // next block, previous block, offset of the last record
-constexpr const char* MsgFewerRecords = "в файле меньше записей, чем указано в заголовке";
+constexpr const char* MsgFewerRecords = TrNoop("Tables", "в файле меньше записей, чем указано в заголовке");
 
 std::uint64_t GetLE(const unsigned char* p, std::size_t n)
 {
@@ -46,13 +47,13 @@ public:
         FFile = OpenTableFile(FileName);
         try {
             if (std::fseek(FFile, 0, SEEK_END) != 0 || (FFileSize = std::ftell(FFile)) < 0)
-                RaiseCannotOpenTable(FileName, "файл не читается");
+                RaiseCannotOpenTable(FileName, Tr("Tables", "файл не читается"));
             CheckHeader(FileName);
             std::rewind(FFile);
             // PX_open_file would want write access; a read-only table must open too.
             FDoc = PX_new3(IgnorePxError, nullptr, nullptr, nullptr, nullptr);
             if (!FDoc || PX_open_fp(FDoc, FFile) < 0)
-                RaiseCannotOpenTable(FileName, "это не таблица Paradox");
+                RaiseCannotOpenTable(FileName, Tr("Tables", "это не таблица Paradox"));
         } catch (...) {
             Close();
             throw;
@@ -92,7 +93,7 @@ private:
         unsigned char h[FixedBytesV4] = {};
         if (FFileSize < FixedBytesV4 || std::fseek(FFile, 0, SEEK_SET) != 0 ||
             std::fread(h, 1, FixedBytesV4, FFile) != FixedBytesV4)
-            RaiseCannotOpenTable(FileName, "это не таблица Paradox");
+            RaiseCannotOpenTable(FileName, Tr("Tables", "это не таблица Paradox"));
         const long recordSize = static_cast<long>(GetLE(h, 2));
         const long headerSize = static_cast<long>(GetLE(h + 2, 2));
         const unsigned blockCode = h[5];
@@ -106,27 +107,27 @@ private:
         // Tables of version 4 and later keep the key in the second header.
         const std::uint32_t encryption2 = version4 ? static_cast<std::uint32_t>(GetLE(h + 0x5C, 4)) : 0;
         if (h[4] != pxfFileTypIndexDB && h[4] != pxfFileTypNonIndexDB)
-            RaiseCannotOpenTable(FileName, "это не таблица Paradox");
+            RaiseCannotOpenTable(FileName, Tr("Tables", "это не таблица Paradox"));
         if ((encryption1 != 0 && encryption1 != 0xFF00FF00u) || encryption2 != 0)
-            RaiseCannotOpenTable(FileName, "таблица защищена паролем");
+            RaiseCannotOpenTable(FileName, Tr("Tables", "таблица защищена паролем"));
         if (blockCode != 1 && blockCode != 2 && blockCode != 3 && blockCode != 4 && blockCode != 8 && blockCode != 16 &&
             blockCode != 32)
-            RaiseDamagedTable(FileName, "неверный размер блока");
+            RaiseDamagedTable(FileName, Tr("Tables", "неверный размер блока"));
         const long fieldsStart = version4 ? FixedBytesV4 : FixedBytes;
         // Per field a type and a length, a pointer to the name, then the name.
         const long namesStart = fieldsStart + fieldCount * 2 + 4 + fieldCount * 4 + tableNameBytes;
         if (headerSize < namesStart || headerSize > FFileSize)
-            RaiseDamagedTable(FileName, "неверная длина заголовка");
+            RaiseDamagedTable(FileName, Tr("Tables", "неверная длина заголовка"));
         if (recordSize == 0 || recordSize > blockSize - BlockHeadSize)
-            RaiseDamagedTable(FileName, "неверная длина записи");
+            RaiseDamagedTable(FileName, Tr("Tables", "неверная длина записи"));
         if (fieldCount == 0)
-            RaiseDamagedTable(FileName, "неверное число полей");
+            RaiseDamagedTable(FileName, Tr("Tables", "неверное число полей"));
         if (declaredRecords < 0 || static_cast<std::int64_t>(declaredRecords) * recordSize > FFileSize - headerSize)
-            RaiseDamagedTable(FileName, MsgFewerRecords);
+            RaiseDamagedTable(FileName, Tr("Tables", MsgFewerRecords));
 
         std::vector<unsigned char> header(headerSize);
         if (std::fseek(FFile, 0, SEEK_SET) != 0 || std::fread(header.data(), 1, header.size(), FFile) != header.size())
-            RaiseCannotOpenTable(FileName, "файл не читается");
+            RaiseCannotOpenTable(FileName, Tr("Tables", "файл не читается"));
         long lengths = 0;
         for (long j = 0; j < fieldCount; ++j) {
             // A BCD field stores its count of decimals where others store their length.
@@ -134,10 +135,10 @@ private:
             lengths += type == pxfBCD ? BcdLength : header[fieldsStart + 2 * j + 1];
         }
         if (lengths != recordSize)
-            RaiseDamagedTable(FileName, "длины полей не совпадают с длиной записи");
+            RaiseDamagedTable(FileName, Tr("Tables", "длины полей не совпадают с длиной записи"));
         // Every name ends within the header.
         if (std::count(header.begin() + namesStart, header.end(), 0) < fieldCount)
-            RaiseDamagedTable(FileName, "имена полей не завершены");
+            RaiseDamagedTable(FileName, Tr("Tables", "имена полей не завершены"));
 
         std::int64_t records = 0;
         long visited = 0;
@@ -146,18 +147,19 @@ private:
             unsigned char head[BlockHeadSize];
             if (++visited > fileBlocks || at + BlockHeadSize > FFileSize || std::fseek(FFile, at, SEEK_SET) != 0 ||
                 std::fread(head, 1, BlockHeadSize, FFile) != BlockHeadSize)
-                RaiseDamagedTable(FileName, "нарушена цепочка блоков данных");
+                RaiseDamagedTable(FileName, Tr("Tables", "нарушена цепочка блоков данных"));
             // The block's last record starts this many bytes after its first.
             const long count = static_cast<std::int16_t>(GetLE(head + 4, 2)) / recordSize + 1;
             if (count < 0 || count * recordSize > blockSize - BlockHeadSize)
-                RaiseDamagedTable(FileName, "нарушена цепочка блоков данных");
+                RaiseDamagedTable(FileName, Tr("Tables", "нарушена цепочка блоков данных"));
             if (at + BlockHeadSize + count * recordSize > FFileSize)
-                RaiseDamagedTable(FileName, MsgFewerRecords);
+                RaiseDamagedTable(FileName, Tr("Tables", MsgFewerRecords));
             records += count;
             block = static_cast<long>(GetLE(head, 2));
         }
         if (records != declaredRecords)
-            RaiseDamagedTable(FileName, "в блоках данных не столько записей, сколько указано в заголовке");
+            RaiseDamagedTable(FileName,
+                              Tr("Tables", "в блоках данных не столько записей, сколько указано в заголовке"));
     }
 
     std::FILE* FFile = nullptr;
@@ -283,9 +285,9 @@ TTableContents ReadParadoxTable(const std::string& FileName, const std::function
     const int recordSize = PX_get_recordsize(doc);
     const pxfield_t* fields = PX_get_fields(doc);
     if (fieldCount < 0 || (fieldCount > 0 && !fields))
-        RaiseDamagedTable(FileName, "неверное число полей");
+        RaiseDamagedTable(FileName, Tr("Tables", "неверное число полей"));
     if (recordSize <= 0 || recordCount < 0)
-        RaiseDamagedTable(FileName, "неверный заголовок");
+        RaiseDamagedTable(FileName, Tr("Tables", "неверный заголовок"));
 
     float codePageValue = 0;
     const int codePage = PX_get_value(doc, "codepage", &codePageValue) == 0 ? static_cast<int>(codePageValue) : 0;
@@ -297,13 +299,16 @@ TTableContents ReadParadoxTable(const std::string& FileName, const std::function
         const pxfield_t& f = fields[j];
         const std::string name = TableNameToUtf8(f.px_fname ? f.px_fname : "", codePage);
         if (f.px_flen <= 0)
-            RaiseDamagedTable(FileName, "у " + FieldForMessage(name, j) + " нулевая длина");
+            RaiseDamagedTable(FileName, Tr("Tables", "у ") + FieldForMessage(name, j) + Tr("Tables", " нулевая длина"));
         const std::size_t length = NumericLength(f.px_ftype);
         if (length != 0) {
             if (static_cast<std::size_t>(f.px_flen) != length)
-                RaiseDamagedTable(FileName, "у " + FieldForMessage(name, j) + " неверная длина");
+                RaiseDamagedTable(FileName,
+                                  Tr("Tables", "у ") + FieldForMessage(name, j) + Tr("Tables", " неверная длина"));
             if (f.px_ftype == pxfBCD && (f.px_fdc < 0 || f.px_fdc > BcdMaxDecimals))
-                RaiseDamagedTable(FileName, "у " + FieldForMessage(name, j) + " неверное число десятичных знаков");
+                RaiseDamagedTable(FileName,
+                                  Tr("Tables", "у ") + FieldForMessage(name, j) +
+                                      Tr("Tables", " неверное число десятичных знаков"));
             numeric.push_back({name, f.px_ftype, offset, f.px_fdc});
             TTableColumn column;
             column.Name = name;
@@ -314,7 +319,7 @@ TTableContents ReadParadoxTable(const std::string& FileName, const std::function
         offset += f.px_flen;
     }
     if (offset != static_cast<std::size_t>(recordSize))
-        RaiseDamagedTable(FileName, "длины полей не совпадают с длиной записи");
+        RaiseDamagedTable(FileName, Tr("Tables", "длины полей не совпадают с длиной записи"));
 
     bool first = true;
     auto addRecord = [&](const unsigned char* record) {
@@ -336,15 +341,15 @@ TTableContents ReadParadoxTable(const std::string& FileName, const std::function
         int deleted = 0;
         pxdatablockinfo_t block;
         if (!PX_get_record2(doc, r, reinterpret_cast<char*>(records.data()), &deleted, &block))
-            RaiseDamagedTable(FileName, "запись " + IntToStr(r + 1) + " не найдена");
+            RaiseDamagedTable(FileName, Tr("Tables", "запись ") + IntToStr(r + 1) + Tr("Tables", " не найдена"));
         const int count = std::min(block.numrecords - block.recno, recordCount - r);
         if (count <= 0 || block.recordpos < 0 ||
             block.recordpos + static_cast<std::int64_t>(count) * recordSize > fileSize)
-            RaiseDamagedTable(FileName, "нарушена цепочка блоков данных");
+            RaiseDamagedTable(FileName, Tr("Tables", "нарушена цепочка блоков данных"));
         records.resize(static_cast<std::size_t>(count) * recordSize);
         if (std::fseek(table.File(), block.recordpos, SEEK_SET) != 0 ||
             std::fread(records.data(), recordSize, count, table.File()) != static_cast<std::size_t>(count))
-            RaiseDamagedTable(FileName, MsgFewerRecords);
+            RaiseDamagedTable(FileName, Tr("Tables", MsgFewerRecords));
         for (int i = 0; i < count; ++i)
             addRecord(&records[static_cast<std::size_t>(i) * recordSize]);
         r += count;

@@ -6,15 +6,16 @@
 #include "Conversions.h"
 #include "Errors.h"
 #include "RegularFile.h"
+#include "Translation.h"
 
 void RaiseBadTableValue(const std::string& FieldName)
 {
-    RaiseError(MsgBadTableValue + FieldName);
+    RaiseError(Tr("Tables", MsgBadTableValue) + FieldName);
 }
 
 void RaiseCannotOpenTable(const std::string& FileName, std::string_view Reason)
 {
-    RaiseError("Не удаётся открыть таблицу " + FileName + ": " + std::string(Reason));
+    RaiseError(Tr("Tables", "Не удаётся открыть таблицу ") + FileName + ": " + std::string(Reason));
 }
 
 std::FILE* OpenTableFile(const std::string& FileName)
@@ -28,12 +29,13 @@ std::FILE* OpenTableFile(const std::string& FileName)
 
 void RaiseDamagedTable(const std::string& FileName, std::string_view Reason)
 {
-    RaiseError("Таблица " + FileName + " повреждена: " + std::string(Reason));
+    RaiseError(Tr("Tables", "Таблица ") + FileName + Tr("Tables", " повреждена: ") + std::string(Reason));
 }
 
 std::string FieldForMessage(const std::string& Name, std::int32_t TableFieldIndex)
 {
-    return Name.empty() ? "поля № " + IntToStr(TableFieldIndex + 1) + " без имени" : "поля " + Name;
+    return Name.empty() ? Tr("Tables", "поля № ") + IntToStr(TableFieldIndex + 1) + Tr("Tables", " без имени")
+                        : Tr("Tables", "поля ") + Name;
 }
 
 std::string TableNameToUtf8(std::string_view bytes, int CodePage)

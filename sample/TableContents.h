@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Translation.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,7 +25,7 @@ struct TTableContents {
 };
 
 // Text that precedes the field name when a value is missing or not a number.
-inline constexpr const char* MsgBadTableValue = "Неверное значение или пропуск в таблице. Поле ";
+inline constexpr const char* MsgBadTableValue = TrNoop("Tables", "Неверное значение или пропуск в таблице. Поле ");
 
 [[noreturn]] void RaiseBadTableValue(const std::string& FieldName);
 

@@ -3,6 +3,7 @@
 
 #include "DbfTable.h"
 #include "ParadoxTable.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +28,7 @@ std::string UpperExtension(const std::string& FileName)
 void ReadTableSample(TSample& Sample, const std::string& FileName, TSampleProgress& Progress)
 {
     const auto firstRecordRead = [&Progress] {
-        Progress.ShowStatus("загрузка данных");
+        Progress.ShowStatus(Tr("Tables", "загрузка данных"));
         Progress.ProcessMessages();
     };
     const std::string extension = UpperExtension(FileName);
@@ -37,7 +38,7 @@ void ReadTableSample(TSample& Sample, const std::string& FileName, TSampleProgre
     else if (extension == ".DBF")
         contents = ReadDbfTable(FileName, firstRecordRead);
     else
-        RaiseCannotOpenTable(FileName, "таблицы с таким расширением не читаются");
+        RaiseCannotOpenTable(FileName, Tr("Tables", "таблицы с таким расширением не читаются"));
 
     // The first record cannot be read from a table without records.
     if (contents.RecordCount == 0 && !contents.Columns.empty())

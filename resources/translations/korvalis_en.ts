@@ -112,6 +112,29 @@
     </message>
 </context>
 <context>
+    <name>OpenSample</name>
+    <message>
+        <source>Неизвестный тип файла выборки: </source>
+        <translation>Unknown kind of sample file: </translation>
+    </message>
+    <message>
+        <source>. Открываются файлы .txt, .csv, .dbf и .db</source>
+        <translation>. The files opened are .txt, .csv, .dbf and .db</translation>
+    </message>
+    <message>
+        <source>В выборке </source>
+        <translation>The sample </translation>
+    </message>
+    <message>
+        <source> нет ни одной записи</source>
+        <translation> has no records</translation>
+    </message>
+    <message>
+        <source>Индексация данных</source>
+        <translation>Indexing the data</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>В проекте </source>
@@ -661,6 +684,149 @@ advance. These data are kept in a text file of a special form</translation>
     <message>
         <source>Открывается таблица данных</source>
         <translation>Opening the data table</translation>
+    </message>
+</context>
+<context>
+    <name>Tables</name>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>файл короче заголовка</source>
+        <translation>the file is shorter than its header</translation>
+    </message>
+    <message>
+        <source>это не таблица dBase</source>
+        <translation>this is not a dBase table</translation>
+    </message>
+    <message>
+        <source>неверная длина заголовка</source>
+        <translation>invalid header length</translation>
+    </message>
+    <message>
+        <source>описания полей не завершены</source>
+        <translation>the field descriptions do not end</translation>
+    </message>
+    <message>
+        <source>у </source>
+        <translation>for </translation>
+    </message>
+    <message>
+        <source> нулевая длина</source>
+        <translation>: zero length</translation>
+    </message>
+    <message>
+        <source> неверная длина</source>
+        <translation>: invalid length</translation>
+    </message>
+    <message>
+        <source>поля длиннее записи</source>
+        <translation>the fields are longer than the record</translation>
+    </message>
+    <message>
+        <source>нет признака пустого значения для </source>
+        <translation>no marker of empty values for </translation>
+    </message>
+    <message>
+        <source>в файле меньше записей, чем указано в заголовке</source>
+        <translation>the file has fewer records than its header says</translation>
+    </message>
+    <message>
+        <source>слишком много записей</source>
+        <translation>too many records</translation>
+    </message>
+    <message>
+        <source>неверный признак удаления у записи </source>
+        <translation>invalid deletion mark of record </translation>
+    </message>
+    <message>
+        <source>это не таблица Paradox</source>
+        <translation>this is not a Paradox table</translation>
+    </message>
+    <message>
+        <source>таблица защищена паролем</source>
+        <translation>the table is protected by a password</translation>
+    </message>
+    <message>
+        <source>неверный размер блока</source>
+        <translation>invalid block size</translation>
+    </message>
+    <message>
+        <source>неверная длина записи</source>
+        <translation>invalid record length</translation>
+    </message>
+    <message>
+        <source>неверное число полей</source>
+        <translation>invalid number of fields</translation>
+    </message>
+    <message>
+        <source>длины полей не совпадают с длиной записи</source>
+        <translation>the lengths of the fields do not add up to the record length</translation>
+    </message>
+    <message>
+        <source>имена полей не завершены</source>
+        <translation>the field names do not end</translation>
+    </message>
+    <message>
+        <source>нарушена цепочка блоков данных</source>
+        <translation>the chain of data blocks is broken</translation>
+    </message>
+    <message>
+        <source>в блоках данных не столько записей, сколько указано в заголовке</source>
+        <translation>the data blocks do not hold as many records as the header says</translation>
+    </message>
+    <message>
+        <source>неверный заголовок</source>
+        <translation>invalid header</translation>
+    </message>
+    <message>
+        <source> неверное число десятичных знаков</source>
+        <translation>: invalid number of decimal places</translation>
+    </message>
+    <message>
+        <source>запись </source>
+        <translation>record </translation>
+    </message>
+    <message>
+        <source> не найдена</source>
+        <translation> not found</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть таблицу </source>
+        <translation>Cannot open the table </translation>
+    </message>
+    <message>
+        <source>Таблица </source>
+        <translation>The table </translation>
+    </message>
+    <message>
+        <source> повреждена: </source>
+        <translation> is damaged: </translation>
+    </message>
+    <message>
+        <source>поля № </source>
+        <translation>field No. </translation>
+    </message>
+    <message>
+        <source> без имени</source>
+        <translation> without a name</translation>
+    </message>
+    <message>
+        <source>поля </source>
+        <translation>field </translation>
+    </message>
+    <message>
+        <source>Неверное значение или пропуск в таблице. Поле </source>
+        <translation>Invalid or missing value in the table. Field </translation>
+    </message>
+    <message>
+        <source>загрузка данных</source>
+        <translation>loading the data</translation>
+    </message>
+    <message>
+        <source>таблицы с таким расширением не читаются</source>
+        <translation>tables with this extension cannot be read</translation>
     </message>
 </context>
 <context>
