@@ -24,10 +24,11 @@
 
 namespace {
 
-// At most this often, and drawing at most this share of the time.
+// At most this often, and drawing at most a hundredth of the time (a chart
+// takes some milliseconds to lay out and draw, whatever its points).
 constexpr int MinRefreshMs = 50;
 constexpr int MaxRefreshMs = 1000;
-constexpr qint64 DrawShareInverse = 50;
+constexpr qint64 DrawShareInverse = 100;
 // The columns of a plot not laid out yet.
 constexpr qsizetype MinColumns = 500;
 
@@ -131,7 +132,8 @@ TfrmLearningCurve::TfrmLearningCurve(const TEpochHistory& History, QWidget* Owne
     FEpochAxis = new QValueAxis;
     FEpochAxis->setTitleText(tr("Эпоха"));
     FEpochAxis->setLabelFormat(QStringLiteral("%d"));
-    FEpochAxis->setTickType(QValueAxis::TicksDynamic);
+    // Ticks at every fifth of the range, which grows in whole steps.
+    FEpochAxis->setTickCount(6);
     FErrorAxis = new QLogValueAxis;
     FErrorAxis->setTitleText(tr("Ошибка"));
     FErrorAxis->setBase(10);
@@ -265,11 +267,8 @@ void TfrmLearningCurve::FitAxes()
         const double decade = std::pow(10.0, std::floor(std::log10(end)));
         end = end < 2 * decade ? 2 * decade : end < 5 * decade ? 5 * decade : 10 * decade;
     }
-    if (FEpochAxis->min() != start || FEpochAxis->max() != start + end) {
+    if (FEpochAxis->min() != start || FEpochAxis->max() != start + end)
         FEpochAxis->setRange(start, start + end);
-        FEpochAxis->setTickAnchor(start);
-        FEpochAxis->setTickInterval(end / 5);
-    }
     // Whole decades around the errors shown.
     double low = 1e-3;
     double high = 1;
