@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <stdexcept>
 
 std::string EpochLine(const TEpochStats& Stats)
@@ -115,6 +116,13 @@ int TTrainCommand::Run(std::ostream& Out) const
     if (model.FState < tsLearn)
         Out << "seed: " << seed << '\n';
     MoveToPage(model, tsLearn);
+    // A log typed in place of another name must not replace a file the
+    // training needs.
+    for (const std::string& needed : {FProject, output, model.FSample.FLearnSampleFileName}) {
+        std::error_code error;
+        if (!FLog.empty() && std::filesystem::equivalent(FLog, needed, error))
+            throw EUsageError("--log " + FLog + " would overwrite " + needed);
+    }
 
     TInterruptScope interrupt;
     TConsoleView view(model.Learn, Out, OutIsTerminal, FQuiet, FMaxEpochs);

@@ -310,6 +310,13 @@ TEST_F(Batch, WrongValuesAreUsageErrorsAndBadInputFailsWithItsMessage)
     const TRun missing = RunTool(FFolder, "predict " + Quoted(project) + " a=1 b=2");
     EXPECT_EQ(missing.Status, 2);
     EXPECT_NE(missing.Err.find("no value for the input c"), std::string::npos) << missing.Err;
+    const std::string before = GetFile(FSample);
+    for (const std::string& file : {FSample, project}) {
+        const TRun log = RunTool(FFolder, "train --quiet --max-epochs 1 " + Quoted(project) + " --log " + Quoted(file));
+        EXPECT_EQ(log.Status, 2);
+        EXPECT_NE(log.Err.find(" would overwrite "), std::string::npos) << log.Err;
+    }
+    EXPECT_EQ(GetFile(FSample), before);
     const TRun comma = RunTool(FFolder, "predict " + Quoted(project) + " a=1 b=2 c=3,5");
     EXPECT_EQ(comma.Status, 2);
     EXPECT_NE(comma.Err.find("'3,5' is not a valid floating point value"), std::string::npos) << comma.Err;
