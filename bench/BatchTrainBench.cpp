@@ -24,8 +24,9 @@ namespace {
 
 constexpr std::int32_t RecordCount = 100000;
 constexpr std::int32_t InputCount = 20;
-// Enough epochs that a run takes seconds, as real training does.
-constexpr std::int32_t Epochs = 50;
+// A run of some ten seconds, as real training takes: the load and the
+// save (some 0.3 s for this project) are then a small part of it.
+constexpr std::int32_t Epochs = 100;
 
 // The sample and its project, made once: inputs x0 ... x19 with their own
 // ranges and a target y that depends on all of them.
@@ -122,6 +123,6 @@ int main(int argc, char** argv)
     // the loop's time to the tool's is the tool's share of the loop's records
     // per second.
     std::printf("\n%-24s %14s %14s %8s\n", "", "loop ns", "tool ns", "ratio");
-    Reporter.PrintRatio("tool rate / loop rate", "BM_TrainingLoop", "BM_KorvalisTrain");
+    Reporter.PrintRatio("tool rate / loop rate", "BM_TrainingLoop/real_time", "BM_KorvalisTrain/real_time");
     return 0;
 }
