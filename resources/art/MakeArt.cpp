@@ -5,7 +5,9 @@
 // emblem (About.png, 33 x 33) into the folder of the first argument, and the
 // desktop's application and project-file icons (korvalis-N.png and
 // application-x-korvalis-project-N.png, N pixels square) into the folder of
-// the second. Everything is drawn in the colours of the page pictures.
+// the second. Given a third argument, an English catalogue, the splash picture
+// is drawn again with its texts in English (Splash_en.bmp). Everything is
+// drawn in the colours of the page pictures.
 #include "About.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTranslator>
 
 #include <array>
 #include <cmath>
@@ -271,7 +274,7 @@ bool Save(const QImage& Image, const QString& Folder, const QString& Name, const
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
     const QString data = QString::fromLocal8Bit(argv[1]);
     const QString icons = QString::fromLocal8Bit(argv[2]);
@@ -283,6 +286,12 @@ int main(int argc, char** argv)
         const QString suffix = u'-' + QString::number(size) + QStringLiteral(".png");
         saved = saved && Save(EmblemImage(size), icons, QStringLiteral("korvalis") + suffix, "PNG") &&
             Save(ProjectIcon(size), icons, QStringLiteral("application-x-korvalis-project") + suffix, "PNG");
+    }
+    if (argc == 4) {
+        QTranslator english;
+        saved = saved && english.load(QString::fromLocal8Bit(argv[3])) &&
+            QCoreApplication::installTranslator(&english) &&
+            Save(Splash(), data, QStringLiteral("Splash_en.bmp"), "BMP");
     }
     return saved ? 0 : 1;
 }

@@ -12,6 +12,12 @@
 
 #include <new>
 
+namespace {
+
+TLanguage Chosen = TLanguage::Russian;
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(Title());
@@ -37,12 +43,18 @@ QString TApplication::Title()
 
 bool TApplication::LoadTranslations(TLanguage Language)
 {
+    Chosen = Language;
     removeTranslator(&FTranslator);
     const bool loaded = Language == TLanguage::Russian
         ? FTranslator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         : FTranslator.load(ProgramFile(QStringLiteral("translations/korvalis_en.qm")));
     return loaded && installTranslator(&FTranslator);
+}
+
+TLanguage TApplication::Language()
+{
+    return Chosen;
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

@@ -27,6 +27,8 @@ public:
     // program's. Returns whether the translation was found; without it the
     // texts stay as written. Windows made afterwards speak the language.
     bool LoadTranslations(TLanguage Language);
+    // The language of the last LoadTranslations, Russian before the first.
+    static TLanguage Language();
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 

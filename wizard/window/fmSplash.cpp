@@ -22,11 +22,13 @@ namespace {
 const QString SplashName = QStringLiteral("Splash.bmp");
 
 // The picture in the working folder, where a user may put one of his own;
-// else the program's own.
+// else the program's own, which speaks the program's language.
 QString SplashFile()
 {
-    const QString working = QDir::current().filePath(SplashName);
-    return QFileInfo::exists(working) ? working : ProgramFile(SplashName);
+    QString working = QDir::current().filePath(SplashName);
+    if (QFileInfo::exists(working))
+        return working;
+    return ProgramFile(TApplication::Language() == TLanguage::English ? QStringLiteral("Splash_en.bmp") : SplashName);
 }
 
 } // namespace
@@ -60,7 +62,7 @@ void TfrmSplash::FormCreate()
     QPixmap picture;
     // Without its picture the splash still stays its two seconds.
     if (!QFileInfo::exists(file))
-        ShowErrorBox(tr("Не удаётся открыть файл %1").arg(SplashName));
+        ShowErrorBox(tr("Не удаётся открыть файл %1").arg(QFileInfo(file).fileName()));
     else if (!picture.load(file))
         ShowErrorBox(tr("Не удаётся прочитать файл %1").arg(file));
     Image1->setPixmap(picture);
