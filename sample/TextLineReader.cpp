@@ -14,7 +14,7 @@ TTextLineReader::TTextLineReader(const std::string& FileName, std::size_t Buffer
     struct stat status;
     if (FFile && fstat(fileno(FFile), &status) == 0)
         FFileSize = status.st_size;
-    FBuffer.resize(static_cast<std::size_t>(std::min(FFileSize + 1, static_cast<std::int64_t>(BufferSize))));
+    FBuffer.resize(static_cast<std::size_t>(std::min(FFileSize + 1, static_cast<std::int64_t>(BufferSize))) + Padding);
 }
 
 TTextLineReader::~TTextLineReader()
@@ -34,10 +34,10 @@ bool TTextLineReader::Refill()
         FEnd -= FStart;
         FStart = 0;
     }
-    if (FEnd == FBuffer.size())
-        FBuffer.resize(FBuffer.size() * 2);
-    const std::size_t got = std::fread(FBuffer.data() + FEnd, 1, FBuffer.size() - FEnd, FFile);
-    if (got < FBuffer.size() - FEnd) {
+    if (FEnd == Capacity())
+        FBuffer.resize(Capacity() * 2 + Padding);
+    const std::size_t got = std::fread(FBuffer.data() + FEnd, 1, Capacity() - FEnd, FFile);
+    if (got < Capacity() - FEnd) {
         FEof = true;
         FFailed = std::ferror(FFile) != 0;
     }

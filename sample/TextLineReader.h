@@ -27,10 +27,14 @@ public:
     bool Failed() const { return FFailed; }
 
     // The next line, valid until the next call; false at the end of the file.
+    // The Padding bytes after the line's end can be read too (whatever they
+    // hold), so that a scanner may load a word at a time.
     bool ReadTextLine(std::string_view& Line);
+    static constexpr std::size_t Padding = 16;
 
 private:
     bool Refill();
+    std::size_t Capacity() const { return FBuffer.size() - Padding; }
 
     std::FILE* FFile = nullptr;
     std::int64_t FFileSize = 0;

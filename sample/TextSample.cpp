@@ -9,7 +9,12 @@
 #include <fast_float/fast_float.h>
 
 #include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -31,45 +36,128 @@ bool IsDigit(unsigned char c)
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
+constexpr std::uint64_t PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The value of the first Count (0 to 8) ASCII digits at P, the first one the
+// most significant: three multiplications instead of eight steps.
+std::uint64_t DigitsValue(const unsigned char* P, int Count)
+{
+    std::uint64_t word;
+    std::memcpy(&word, P, sizeof word);
+    // The digits to the top; the zero bytes below count as leading zeros.
+    word = Count == 0 ? 0 : word << (8 * (8 - Count));
+    word = ((word & 0x0F0F0F0F0F0F0F0F) * 2561) >> 8;
+    word = ((word & 0x00FF00FF00FF00FF) * 6553601) >> 16;
+    return ((word & 0x0000FFFF0000FFFF) * 42949672960001) >> 32;
+}
+
+// The digits, an optional point and more digits at P, up to End: their value
+// as an integer (wrapping past 19 digits, where the caller does not use it),
+// the count of digits after the point, and whether there is a point.
+struct TDigits {
+    std::uint64_t Mantissa = 0;
+    std::ptrdiff_t Decimals = 0;
+    bool Point = false;
+};
+
+TDigits ReadDigitsByByte(const unsigned char*& P, const unsigned char* End)
+{
+    TDigits d;
+    const unsigned char* p = P;
+    for (; p < End && IsDigit(*p); ++p)
+        d.Mantissa = d.Mantissa * 10 + (*p - '0');
+    d.Point = p < End && *p == '.';
+    if (d.Point) {
+        const unsigned char* fraction = ++p;
+        for (; p < End && IsDigit(*p); ++p)
+            d.Mantissa = d.Mantissa * 10 + (*p - '0');
+        d.Decimals = p - fraction;
+    }
+    P = p;
+    return d;
+}
+
+// As ReadDigitsByByte, where the 16 bytes from P can be read: the bytes are
+// classified sixteen at a time, and a number of up to eight digits before and
+// after the point (nearly every number of a sample) converts in two steps.
+template <bool Padded> TDigits ReadDigits(const unsigned char*& P, const unsigned char* End)
+{
+#if defined(__SSE2__)
+    if constexpr (Padded) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+        const unsigned inLine = End - P >= 16 ? 0xFFFFu : (1u << (End - P)) - 1;
+        const unsigned digits =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values))) &
+            inLine;
+        const unsigned points =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) & inLine;
+        const int whole = std::countr_zero(~digits);
+        TDigits d;
+        d.Point = (points >> whole) & 1;
+        const int fraction = d.Point ? std::countr_zero(~digits >> (whole + 1)) : 0;
+        const int length = whole + d.Point + fraction;
+        // Within the window (the byte after the number seen) and short enough.
+        if (length < 16 && whole <= 8 && fraction <= 8) {
+            // Without a branch on the number's shape, which varies from one
+            // number to the next and would be mispredicted half the time.
+            d.Mantissa = DigitsValue(P, whole);
+            if (fraction > 0)
+                d.Mantissa = d.Mantissa * PowersOfTen[fraction] + DigitsValue(P + whole + 1, fraction);
+            d.Decimals = fraction;
+            P += length;
+            return d;
+        }
+    }
+#endif
+    return ReadDigitsByByte(P, End);
+}
+
 // Converts the number that starts at the digit *P, up to End; P moves past it.
-double ReadNumber(const unsigned char*& P, const unsigned char* End)
+template <bool Padded> double ReadNumber(const unsigned char*& P, const unsigned char* End)
 {
     const unsigned char* start = P;
     const unsigned char* p = P;
-    std::uint64_t mantissa = 0;
-    for (; p < End && IsDigit(*p); ++p)
-        mantissa = mantissa * 10 + (*p - '0');
-    std::ptrdiff_t decimals = 0;
-    const bool point = p < End && *p == '.';
-    if (point) {
-        const unsigned char* fraction = ++p;
-        for (; p < End && IsDigit(*p); ++p)
-            mantissa = mantissa * 10 + (*p - '0');
-        decimals = p - fraction;
-    }
+    const TDigits d = ReadDigits<Padded>(p, End);
+    const std::uint64_t mantissa = d.Mantissa;
+    const std::ptrdiff_t decimals = d.Decimals;
+    const bool point = d.Point;
     if (p < End && (*p == '.' || *p == ','))
         Fail(); // a second point or a decimal comma
     const std::ptrdiff_t digits = p - start - point;
     bool exponent = false;
+    std::int64_t exponentValue = 0; // stops growing far beyond any double's range
     if (p + 1 < End && (*p == 'e' || *p == 'E') && IsDigit(p[-1])) {
         const unsigned char* e = p + 1;
+        const bool negativeExponent = *e == '-';
         if (*e == '+' || *e == '-')
             ++e;
         if (e < End && IsDigit(*e)) {
-            while (e < End && IsDigit(*e))
-                ++e;
+            for (; e < End && IsDigit(*e); ++e)
+                exponentValue = std::min<std::int64_t>(exponentValue * 10 + (*e - '0'), 100000);
             if (e < End && IsNumberChar(*e))
                 Fail(); // "1e5.2" is no number
+            if (negativeExponent)
+                exponentValue = -exponentValue;
             exponent = true;
             p = e;
         }
     }
     P = p;
-    if (!exponent && digits <= 19) {
-        if (decimals == 0)
+    if (digits <= 19) {
+        // An integer converts exactly rounded; so does one of at most 53 bits
+        // divided by a power of ten (dividing by 1 changes nothing).
+        if (!exponent && decimals == 0)
             return static_cast<double>(mantissa);
-        if (mantissa <= LargestExactMantissa && decimals <= 22)
+        if (!exponent && mantissa <= LargestExactMantissa && decimals <= 22)
             return static_cast<double>(mantissa) / ExactPowersOfTen[decimals];
+        // Clinger's fast path: both operands exact, so the one rounding of the
+        // product or the quotient is the correct one.
+        const std::int64_t power = exponentValue - decimals;
+        if (mantissa <= LargestExactMantissa && power >= 0 && power <= 22)
+            return static_cast<double>(mantissa) * ExactPowersOfTen[power];
+        if (mantissa <= LargestExactMantissa && power < 0 && power >= -22)
+            return static_cast<double>(mantissa) / ExactPowersOfTen[-power];
     }
     double value = 0;
     const auto first = reinterpret_cast<const char*>(start);
@@ -97,9 +185,8 @@ std::vector<std::string> CutNames(std::string_view Header)
     return names;
 }
 
-} // namespace
-
-bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+// ScanNumbers; when Padded, the 16 bytes after the line can be read.
+template <bool Padded> bool ScanLine(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
     const auto end = begin + Line.size();
@@ -110,12 +197,19 @@ bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
             continue;
         }
         const bool negative = p > begin && p[-1] == '-' && (p - 1 == begin || !IsNumberChar(p[-2]));
-        const double value = ReadNumber(p, end);
+        const double value = ReadNumber<Padded>(p, end);
         if (count < FieldCount)
-            Buffer[count] = negative ? -value : value;
+            Buffer[count] = std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) ^ std::uint64_t(negative) << 63);
         ++count;
     }
     return count == FieldCount;
+}
+
+} // namespace
+
+bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+{
+    return ScanLine<false>(Line, Buffer, FieldCount);
 }
 
 void ReadTextSample(TSample& Sample, const std::string& FileName)
@@ -142,7 +236,7 @@ void ReadTextSample(TSample& Sample, const std::string& FileName)
     TValueCollector values(fields, std::max<std::int64_t>(dataBytes, 0) / (2 * std::int64_t(fieldCount)));
     std::vector<double> record(fieldCount);
     while (reader.ReadTextLine(line)) {
-        if (!ScanNumbers(line, record.data(), fieldCount))
+        if (!ScanLine<true>(line, record.data(), fieldCount))
             continue;
         if (values.RecordCount() == std::numeric_limits<std::int32_t>::max())
             Fail();

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fast_float/fast_float.h>
+
+#include <random>
 #include <vector>
 
 namespace {
@@ -146,6 +149,61 @@ TEST(TextLineReader, JoinsLinesAcrossBufferRefills)
             ++r;
         }
         EXPECT_EQ(r, expected.size());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Numbers of every shape the reader converts in its fast paths (up to eight
+// digits before and after the point, sixteen bytes at a time) and beyond
+// them, placed at every distance from the end of a line: each reads as the
+// correctly rounded double that fast_float makes of the same text, and the
+// file reads as ScanNumbers reads its lines one by one.
+TEST(TextSampleReads, EveryShapeOfNumberAsFastFloatConvertsIt)
+{
+    std::mt19937_64 random(2024);
+    const auto digits = [&](int Count) {
+        std::string text;
+        for (int i = 0; i < Count; ++i)
+            text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    constexpr int Fields = 3;
+    std::string file = "a b c\n";
+    std::vector<std::string> lines;
+    std::vector<std::vector<double>> expected;
+    for (int r = 0; r < 20000; ++r) {
+        std::string line;
+        std::vector<double> values;
+        for (int j = 0; j < Fields; ++j) {
+            std::string number = digits(1 + random() % 20);
+            if (random() % 3 != 0)
+                number += "." + digits(random() % 21);
+            // An exponent directly after the point is a separator.
+            if (random() % 5 == 0 && number.back() != '.')
+                number += (random() % 2 ? "e-" : "E") + digits(1 + random() % 2);
+            double value = 0;
+            fast_float::from_chars(number.data(), number.data() + number.size(), value);
+            const bool negative = random() % 2 == 0;
+            values.push_back(negative ? -value : value);
+            line += (j > 0 ? std::string(1 + random() % 3, ' ') : "") + (negative ? "-" : "") + number;
+        }
+        lines.push_back(line);
+        expected.push_back(values);
+        file += line + (r + 1 < 20000 ? "\n" : ""); // the last line without a line end
+    }
+    TSample sample;
+    ReadTextSample(sample, WriteTempFile("shapes.txt", file));
+    ASSERT_EQ(sample.FRecordCount, 20000);
+    double scanned[Fields];
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        ASSERT_TRUE(ScanNumbers(lines[r], scanned, Fields)) << lines[r];
+        for (int j = 0; j < Fields; ++j) {
+            ASSERT_EQ(sample.FFields[j].Values[r], expected[r][j]) << lines[r];
+            ASSERT_EQ(scanned[j], expected[r][j]) << lines[r];
+        }
     }
 }
 
