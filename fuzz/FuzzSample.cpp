@@ -158,7 +158,7 @@ void CheckFailure(const EKorvalisError& Error, const std::string& Path)
 
 } // namespace
 
-void FuzzOpenSample(const std::uint8_t* Data, std::size_t Size, const char* Extension)
+std::optional<TSample> FuzzOpenSample(const std::uint8_t* Data, std::size_t Size, const char* Extension)
 {
     static const TFuzzFolder folder;
     const std::string path = folder.Write(Data, Size, Extension);
@@ -182,8 +182,9 @@ void FuzzOpenSample(const std::uint8_t* Data, std::size_t Size, const char* Exte
                     sample.FFields[0].Values == std::vector<double>{42} &&
                     sample.FIndex == std::vector<std::int32_t>{0} && sample.FLearnSampleFileName == "before.txt",
                 "a failed opening leaves the sample as it was");
-        return;
+        return std::nullopt;
     }
     Require(sample.FLearnSampleFileName == path, "the sample's file name is kept");
     CheckSample(sample, Size, table);
+    return sample;
 }

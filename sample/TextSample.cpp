@@ -77,48 +77,12 @@ TDigits ReadDigitsByByte(const unsigned char*& P, const unsigned char* End)
     return d;
 }
 
-// As ReadDigitsByByte, where the 16 bytes from P can be read: the bytes are
-// classified sixteen at a time, and a number of up to eight digits before and
-// after the point (nearly every number of a sample) converts in two steps.
-template <bool Padded> TDigits ReadDigits(const unsigned char*& P, const unsigned char* End)
-{
-#if defined(__SSE2__)
-    if constexpr (Padded) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-        const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-        const unsigned inLine = End - P >= 16 ? 0xFFFFu : (1u << (End - P)) - 1;
-        const unsigned digits =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values))) &
-            inLine;
-        const unsigned points =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) & inLine;
-        const int whole = std::countr_zero(~digits);
-        TDigits d;
-        d.Point = (points >> whole) & 1;
-        const int fraction = d.Point ? std::countr_zero(~digits >> (whole + 1)) : 0;
-        const int length = whole + d.Point + fraction;
-        // Within the window (the byte after the number seen) and short enough.
-        if (length < 16 && whole <= 8 && fraction <= 8) {
-            // Without a branch on the number's shape, which varies from one
-            // number to the next and would be mispredicted half the time.
-            d.Mantissa = DigitsValue(P, whole);
-            if (fraction > 0)
-                d.Mantissa = d.Mantissa * PowersOfTen[fraction] + DigitsValue(P + whole + 1, fraction);
-            d.Decimals = fraction;
-            P += length;
-            return d;
-        }
-    }
-#endif
-    return ReadDigitsByByte(P, End);
-}
-
 // Converts the number that starts at the digit *P, up to End; P moves past it.
-template <bool Padded> double ReadNumber(const unsigned char*& P, const unsigned char* End)
+double ReadNumber(const unsigned char*& P, const unsigned char* End)
 {
     const unsigned char* start = P;
     const unsigned char* p = P;
-    const TDigits d = ReadDigits<Padded>(p, End);
+    const TDigits d = ReadDigitsByByte(p, End);
     const std::uint64_t mantissa = d.Mantissa;
     const std::ptrdiff_t decimals = d.Decimals;
     const bool point = d.Point;
@@ -185,8 +149,21 @@ std::vector<std::string> CutNames(std::string_view Header)
     return names;
 }
 
-// ScanNumbers; when Padded, the 16 bytes after the line can be read.
-template <bool Padded> bool ScanLine(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+double WithSign(double Value, bool Negative)
+{
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(Value) ^ std::uint64_t(Negative) << 63);
+}
+
+// Whether the number starting at P is negative: a minus directly before it,
+// not directly after a number character.
+bool IsNegative(const unsigned char* P, const unsigned char* Begin)
+{
+    return P > Begin && P[-1] == '-' && (P - 1 == Begin || !IsNumberChar(P[-2]));
+}
+
+} // namespace
+
+bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
     const auto end = begin + Line.size();
@@ -196,21 +173,95 @@ template <bool Padded> bool ScanLine(std::string_view Line, double* Buffer, std:
             ++p;
             continue;
         }
-        const bool negative = p > begin && p[-1] == '-' && (p - 1 == begin || !IsNumberChar(p[-2]));
-        const double value = ReadNumber<Padded>(p, end);
+        const bool negative = IsNegative(p, begin);
+        const double value = ReadNumber(p, end);
         if (count < FieldCount)
-            Buffer[count] = std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) ^ std::uint64_t(negative) << 63);
+            Buffer[count] = WithSign(value, negative);
+        ++count;
+    }
+    return count == FieldCount;
+}
+
+namespace {
+
+// ScanNumbers, where the 16 bytes after the line can be read: the same
+// numbers, found and converted without a step per byte. Each step loads the
+// sixteen bytes after the last number and classifies them at once; the next
+// number's first digit, the end of its run of number characters and its
+// point are bit scans of those masks. A number of up to eight digits before
+// and after the point, without an exponent and within the window (nearly
+// every number of a sample) converts there without a branch on its shape;
+// every other number is left to ReadNumber.
+bool ScanPaddedLine(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+{
+    const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
+    const auto end = begin + Line.size();
+    std::int64_t count = 0;
+    const unsigned char* p = begin;
+    while (p < end) {
+        const std::ptrdiff_t left = end - p;
+        const unsigned inLine = left >= 16 ? 0xFFFFu : (1u << left) - 1;
+        unsigned digits, separators, minus;
+#if defined(__SSE2__)
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+        digits =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+        separators = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')))));
+        minus = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-'))));
+#else
+        digits = separators = minus = 0;
+        for (int k = 0; k < 16; ++k) {
+            digits |= unsigned(IsDigit(p[k])) << k;
+            separators |= unsigned(p[k] == '.' || p[k] == ',') << k;
+            minus |= unsigned(p[k] == '-') << k;
+        }
+#endif
+        digits &= inLine;
+        if (digits == 0) {
+            // The last byte may be the minus of a number in the next window.
+            p += 15;
+            continue;
+        }
+        separators &= inLine;
+        const unsigned numberChars = digits | separators;
+        const int at = std::countr_zero(digits);
+        const int run = std::countr_zero(~(numberChars >> at));
+        const int whole = std::countr_zero(~(digits >> at));
+        const int fraction = run - whole - 1; // -1 without a point
+        const unsigned char* start = p + at;
+        // A minus directly before the digit, and no number character before
+        // the minus (the byte before the window included).
+        const bool before = p > begin && IsNumberChar(p[-1]);
+        const bool negative = ((minus << 1) >> at & 1) && !(((numberChars << 2) | unsigned(before) << 1) >> at & 1);
+        double value;
+        if (at + run < 16 && whole <= 8 && fraction <= 8 && (start[run] | 0x20) != 'e' &&
+            (separators >> at & ((1u << run) - 1)) == (fraction >= 0 ? 1u << whole : 0u) &&
+            (fraction >= 0 ? start[whole] == '.' : true)) {
+            // Digits, or digits, a point and digits (or none): no comma, no
+            // second point, no exponent.
+            const int decimals = std::max(fraction, 0);
+            const std::uint64_t mantissa =
+                DigitsValue(start, whole) * PowersOfTen[decimals] + DigitsValue(start + whole + 1, decimals);
+            // Below 10^16: as a signed integer, the conversion needs no
+            // branch for the top bit.
+            value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / ExactPowersOfTen[decimals];
+            p = start + run;
+        } else {
+            // Through a copy: p itself stays in a register.
+            const unsigned char* next = start;
+            value = ReadNumber(next, end);
+            p = next;
+        }
+        if (count < FieldCount)
+            Buffer[count] = WithSign(value, negative);
         ++count;
     }
     return count == FieldCount;
 }
 
 } // namespace
-
-bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
-{
-    return ScanLine<false>(Line, Buffer, FieldCount);
-}
 
 void ReadTextSample(TSample& Sample, const std::string& FileName)
 {
@@ -236,7 +287,7 @@ void ReadTextSample(TSample& Sample, const std::string& FileName)
     TValueCollector values(fields, std::max<std::int64_t>(dataBytes, 0) / (2 * std::int64_t(fieldCount)));
     std::vector<double> record(fieldCount);
     while (reader.ReadTextLine(line)) {
-        if (!ScanLine<true>(line, record.data(), fieldCount))
+        if (!ScanPaddedLine(line, record.data(), fieldCount))
             continue;
         if (values.RecordCount() == std::numeric_limits<std::int32_t>::max())
             Fail();
