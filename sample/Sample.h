@@ -21,7 +21,14 @@ struct TSample {
     std::int32_t FIndexPos = 0;
     std::vector<std::int32_t> FIndex; // a permutation of 0 ... FRecordCount - 1
     std::string FLearnSampleFileName; // UTF-8, as the user named it
+    // Lines of a text sample that held numbers but not one per field, so
+    // that the reader passed over them, and the numbers (from 1, the header)
+    // of the first MaxSkippedLines of them.
+    std::int64_t FSkippedLineCount = 0;
+    std::vector<std::int64_t> FSkippedLines;
 };
+
+inline constexpr std::int64_t MaxSkippedLines = 10;
 
 // What opening a sample needs of the user interface: a status line and the
 // processing of pending window messages so that it is painted. The wizard

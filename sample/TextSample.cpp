@@ -4,6 +4,7 @@
 #include "CP1251.h"
 #include "Errors.h"
 #include "TextLineReader.h"
+#include "Utf8Text.h"
 #include "ValueCollector.h"
 
 #include <fast_float/fast_float.h>
@@ -132,19 +133,57 @@ double ReadNumber(const unsigned char*& P, const unsigned char* End)
     return value;
 }
 
+// The length of the name character at the start of Text in a UTF-8 header:
+// 1 for a name character of ASCII, 2 for a Cyrillic letter А-я (U+0410 to
+// U+044F, the letters that are name characters in 1251), 0 for any other
+// character, whose first byte then separates.
+int Utf8NameCharLength(std::string_view Text)
+{
+    const auto c = static_cast<unsigned char>(Text[0]);
+    if (c < 0x80)
+        return IsNameChar(c) ? 1 : 0;
+    if (Text.size() < 2)
+        return 0;
+    const auto next = static_cast<unsigned char>(Text[1]);
+    return (c == 0xD0 && next >= 0x90 && next <= 0xBF) || (c == 0xD1 && next >= 0x80 && next <= 0x8F) ? 2 : 0;
+}
+
+// Whether the header was saved as UTF-8: a byte-order mark, or valid UTF-8
+// holding a character beyond ASCII (1251 text practically never is).
+bool IsUtf8Header(std::string_view Header)
+{
+    return Header.starts_with(Utf8ByteOrderMark) ||
+        (IsValidUtf8(Header) && std::any_of(Header.begin(), Header.end(), [](char c) { return c & 0x80; }));
+}
+
+// The names of the header: the longest runs of name characters. A UTF-8
+// header has the same name characters as a 1251 one, so a sample reads the
+// same whichever of the two it was saved in.
 std::vector<std::string> CutNames(std::string_view Header)
 {
+    const bool utf8 = IsUtf8Header(Header);
+    if (Header.starts_with(Utf8ByteOrderMark))
+        Header.remove_prefix(Utf8ByteOrderMark.size());
+    const auto nameCharLength = [&](std::size_t At) {
+        if (utf8)
+            return Utf8NameCharLength(Header.substr(At));
+        return IsNameChar(Header[At]) ? 1 : 0;
+    };
     std::vector<std::string> names;
     std::size_t i = 0;
     while (i < Header.size()) {
-        if (!IsNameChar(Header[i])) {
+        int length = nameCharLength(i);
+        if (length == 0) {
             ++i;
             continue;
         }
         const std::size_t start = i;
-        while (i < Header.size() && IsNameChar(Header[i]))
-            ++i;
-        names.push_back(CP1251ToUtf8(Header.substr(start, i - start)));
+        while (length > 0) {
+            i += length;
+            length = i < Header.size() ? nameCharLength(i) : 0;
+        }
+        const std::string_view name = Header.substr(start, i - start);
+        names.push_back(utf8 ? std::string(name) : CP1251ToUtf8(name));
     }
     return names;
 }
@@ -191,8 +230,8 @@ namespace {
 // point are bit scans of those masks. A number of up to eight digits before
 // and after the point, without an exponent and within the window (nearly
 // every number of a sample) converts there without a branch on its shape;
-// every other number is left to ReadNumber.
-bool ScanPaddedLine(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+// every other number is left to ReadNumber. Returns the count of numbers.
+std::int64_t ScanPaddedLine(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
     const auto end = begin + Line.size();
@@ -258,7 +297,7 @@ bool ScanPaddedLine(std::string_view Line, double* Buffer, std::int32_t FieldCou
             Buffer[count] = WithSign(value, negative);
         ++count;
     }
-    return count == FieldCount;
+    return count;
 }
 
 } // namespace
@@ -286,9 +325,19 @@ void ReadTextSample(TSample& Sample, const std::string& FileName)
     const std::int64_t dataBytes = reader.FileSize() - static_cast<std::int64_t>(line.size());
     TValueCollector values(fields, std::max<std::int64_t>(dataBytes, 0) / (2 * std::int64_t(fieldCount)));
     std::vector<double> record(fieldCount);
+    std::int64_t lineNumber = 1;
+    std::int64_t skippedCount = 0;
+    std::vector<std::int64_t> skipped;
     while (reader.ReadTextLine(line)) {
-        if (!ScanPaddedLine(line, record.data(), fieldCount))
+        ++lineNumber;
+        const std::int64_t count = ScanPaddedLine(line, record.data(), fieldCount);
+        if (count != fieldCount) {
+            // Blank lines, the lone LF of a CR LF file and lines of words are
+            // no data; a line of numbers is a record lost.
+            if (count > 0 && skippedCount++ < MaxSkippedLines)
+                skipped.push_back(lineNumber);
             continue;
+        }
         if (values.RecordCount() == std::numeric_limits<std::int32_t>::max())
             Fail();
         values.Append(record.data());
@@ -300,4 +349,6 @@ void ReadTextSample(TSample& Sample, const std::string& FileName)
     Sample.FFields = std::move(fields);
     Sample.FFieldCount = fieldCount;
     Sample.FRecordCount = recordCount;
+    Sample.FSkippedLineCount = skippedCount;
+    Sample.FSkippedLines = std::move(skipped);
 }

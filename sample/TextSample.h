@@ -8,8 +8,11 @@
 #include <string_view>
 
 // The plain text sample: a header line of field names, then one line of
-// numbers per record. The reader works on bytes (code page 1251); only the
-// names are decoded, to UTF-8, once they are cut.
+// numbers per record. The reader works on bytes; only the names are decoded,
+// to UTF-8, once they are cut. The header is code page 1251, or UTF-8 when it
+// starts with a byte-order mark (which is skipped) or is valid UTF-8 holding a
+// character beyond ASCII; in UTF-8 the name characters are the same letters
+// as in 1251 (Latin and А-я), so both encodings of a sample read the same.
 
 inline constexpr const char* MsgTextSampleError = "Ошибка во входном файле";
 
@@ -41,7 +44,8 @@ bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 
 // Reads the file into FFieldCount, FFields (Name and Values only) and
 // FRecordCount of Sample; lines whose count of numbers is not the field count
-// are passed over. Fails with MsgTextSampleError when the file cannot be read,
+// are passed over, and those of them that hold a number are counted in
+// FSkippedLineCount and FSkippedLines. Fails with MsgTextSampleError when the file cannot be read,
 // the header holds no name, or a number does not convert; Sample is then left
 // as it was.
 void ReadTextSample(TSample& Sample, const std::string& FileName);

@@ -10,7 +10,14 @@
 
 std::string FormatInspectText(const TSample& Sample)
 {
-    std::string text = "records: " + IntToStr(Sample.FRecordCount) + "\nfield\tmin\tmax\tmean\tsd\n";
+    std::string text = "records: " + IntToStr(Sample.FRecordCount) + '\n';
+    if (Sample.FSkippedLineCount > 0) {
+        text += "skipped lines: " + IntToStr(Sample.FSkippedLineCount) + " (line";
+        for (std::size_t i = 0; i < Sample.FSkippedLines.size(); ++i)
+            text += (i > 0 ? ", " : Sample.FSkippedLineCount > 1 ? "s " : " ") + IntToStr(Sample.FSkippedLines[i]);
+        text += Sample.FSkippedLineCount > static_cast<std::int64_t>(Sample.FSkippedLines.size()) ? ", ...)\n" : ")\n";
+    }
+    text += "field\tmin\tmax\tmean\tsd\n";
     for (const TFieldInfo& field : Sample.FFields)
         text += PrintableText(field.Name) + '\t' + FloatToStr(field.DataMin) + '\t' + FloatToStr(field.DataMax) + '\t' +
             FloatToStr(field.Mid) + '\t' + FloatToStr(field.Disp) + '\n';
@@ -27,7 +34,10 @@ std::string FormatInspectJson(const TSample& Sample)
                           {"max", field.DataMax},
                           {"mean", field.Mid},
                           {"sd", field.Disp}});
-    const nlohmann::ordered_json report = {{"records", Sample.FRecordCount}, {"fields", std::move(fields)}};
+    const nlohmann::ordered_json report = {{"records", Sample.FRecordCount},
+                                           {"skipped_lines", Sample.FSkippedLineCount},
+                                           {"first_skipped_lines", Sample.FSkippedLines},
+                                           {"fields", std::move(fields)}};
     return EscapeJsonControls(report.dump(2)) + '\n';
 }
 

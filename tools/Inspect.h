@@ -7,12 +7,14 @@
 #include <ostream>
 #include <string>
 
-// The record count, then one tab-separated line per field: name, smallest and
+// The record count, the lines of numbers the reader passed over (when there
+// are any: their count and the first line numbers), then one tab-separated line per field: name, smallest and
 // largest value, mean and standard deviation, in the shortest number form.
 std::string FormatInspectText(const TSample& Sample);
 
 // The same as one JSON object:
-// {"records": N, "fields": [{"name", "min", "max", "mean", "sd"}, ...]}.
+// {"records": N, "skipped_lines": K, "first_skipped_lines": [line, ...],
+//  "fields": [{"name", "min", "max", "mean", "sd"}, ...]}.
 std::string FormatInspectJson(const TSample& Sample);
 
 // korvalis inspect FILE [--json]: opens FILE exactly as the wizard's sample

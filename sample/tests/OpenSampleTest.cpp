@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 #include "Random.h"
+#include "SampleSummary.h"
 #include "TableFixtures.h"
 #include "TempFile.h"
 
@@ -137,6 +138,34 @@ TEST(OpenSample, ReadsTablesByTheirExtensionInAnyLetterCase)
         EXPECT_EQ(sample.FFields[0].Mid, 2);
         EXPECT_EQ(sample.FFields[0].Disp, std::sqrt(2.0));
         EXPECT_EQ(sample.FIndex.size(), 2u);
+    }
+}
+
+// The summary that the status bar keeps showing, and its tooltip.
+TEST(OpenSample, SummarisesTheRecordsAndTheLinesPassedOver)
+{
+    std::string twelveShortLines;
+    for (int i = 0; i < 12; ++i)
+        twelveShortLines += "5\n";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Summary;
+        const char* Tip;
+    } cases[] = {
+        {"clean.txt", "a b\r\n1 2\r\n\r\n3 4\r\n", "записей: 2, пропущено строк: 0", ""},
+        {"stray.txt", "a b\n1 2\nx 3 y\n1 2 3\n4 5\n", "записей: 2, пропущено строк: 2", "Пропущены строки: 3, 4"},
+        {"many.txt", "a b\n1 2\n" + twelveShortLines, "записей: 1, пропущено строк: 12",
+         "Пропущены строки: 3, 4, 5, 6, 7, 8, 9, 10, 11, 12…"},
+        {"table.csv", "a,b\n1,2\n", "записей: 1, пропущено строк: 0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSample sample;
+        TSampleProgress silent;
+        OpenSample(sample, WriteTempFile(c.Name, c.Bytes), silent);
+        EXPECT_EQ(SampleSummaryText(sample), c.Summary);
+        EXPECT_EQ(SkippedLinesText(sample), c.Tip);
     }
 }
 

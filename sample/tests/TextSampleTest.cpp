@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fast_float/fast_float.h>
+#include <iconv.h>
 
 #include <random>
 #include <vector>
@@ -20,6 +21,7 @@ struct TTextCase {
     std::string Bytes;
     std::vector<std::string> Names;
     std::vector<std::vector<double>> Records; // each one value per name
+    std::vector<std::int64_t> SkippedLines = {};
 };
 
 void PrintTo(const TTextCase& c, std::ostream* out)
@@ -35,6 +37,8 @@ TEST_P(TextSampleReads, NamesAndRecords)
     TSample sample;
     ReadTextSample(sample, WriteTempFile("sample.txt", c.Bytes));
     ExpectSample(sample, c.Names, c.Records);
+    EXPECT_EQ(sample.FSkippedLineCount, static_cast<std::int64_t>(c.SkippedLines.size()));
+    EXPECT_EQ(sample.FSkippedLines, c.SkippedLines);
 }
 
 std::string Name(const testing::TestParamInfo<TTextCase>& info)
@@ -51,8 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"CR LF line ends", "x y\r\n1 2\r\n3 4\r\n", {"x", "y"}, {{1, 2}, {3, 4}}},
         TTextCase{"CR line ends", "x y\r1 2\r3 4\r", {"x", "y"}, {{1, 2}, {3, 4}}},
         TTextCase{"LF line ends, last line unended", "x y\n1 2\n3 4", {"x", "y"}, {{1, 2}, {3, 4}}},
-        TTextCase{
-            "blank lines and wrong counts are passed over", "x y\n\n1 2 3\n5\nnote\n6 7\n\r\n", {"x", "y"}, {{6, 7}}},
+        TTextCase{"blank lines and wrong counts are passed over, lines of numbers counted",
+                  "x y\n\n1 2 3\n5\nnote\n6 7\n\r\n",
+                  {"x", "y"},
+                  {{6, 7}},
+                  {3, 4}},
+        TTextCase{"a stray word drops a record", "x y\r\n1 2\r\n3 n/a\r\n4 5\r\n", {"x", "y"}, {{1, 2}, {4, 5}}, {3}},
         TTextCase{"Cyrillic names with a comma, an underscore splits",
                   "\xC4\xEB\xE8\xED\xE0,\xE2\xE5\xF1 a_b\n1 2 3\n",
                   {"Длина,вес", "a", "b"},
@@ -61,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xB8\xEB\xEA\xE0 \xC5\xB8 1.5x\n1 2 3\n",
                   {"лка", "Е", "1.5x"},
                   {{1, 2, 3}}},
+        TTextCase{"UTF-8 names with a byte-order mark",
+                  "\xEF\xBB\xBF"
+                  "Длина,вес a_b\n1 2 3\n",
+                  {"Длина,вес", "a", "b"},
+                  {{1, 2, 3}}},
+        TTextCase{"UTF-8 names without a mark", "Длина,вес a_b\n1 2 3\n", {"Длина,вес", "a", "b"}, {{1, 2, 3}}},
+        TTextCase{"UTF-8 Yo splits a name as in 1251", "ёлка ЕЁ 1.5x\n1 2 3\n", {"лка", "Е", "1.5x"}, {{1, 2, 3}}},
+        TTextCase{"a byte-order mark before Latin names", "\xEF\xBB\xBFx y\n1 2\n", {"x", "y"}, {{1, 2}}},
         TTextCase{"numbers between letters and separators", "a b c\n[1];x2.5y\t7.\n", {"a", "b", "c"}, {{1, 2.5, 7}}},
         TTextCase{"leading point is skipped", "a\n.5\n", {"a"}, {{5}}},
         TTextCase{"minus before a digit is a sign", "a b c\n-2.5 x-3 --4\n", {"a", "b", "c"}, {{-2.5, -3, -4}}},
@@ -81,6 +97,59 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"no data lines", "a b\nwords only\n", {"a", "b"}, {}},
         TTextCase{"header only, unended", "a b", {"a", "b"}, {}}),
     Name);
+
+TEST(TextSampleReads, CountsEverySkippedLineAndNamesTheFirstFew)
+{
+    std::string bytes = "a b\n";
+    for (int i = 0; i < 25; ++i)
+        bytes += "1 2\n3\n"; // the short lines are 3, 5, 7, ...
+    TSample sample;
+    ReadTextSample(sample, WriteTempFile("skipped.txt", bytes));
+    EXPECT_EQ(sample.FRecordCount, 25);
+    EXPECT_EQ(sample.FSkippedLineCount, 25);
+    EXPECT_EQ(sample.FSkippedLines, (std::vector<std::int64_t>{3, 5, 7, 9, 11, 13, 15, 17, 19, 21}));
+}
+
+// The bytes of a UTF-8 text in code page 1251, converted by the C library.
+std::string ToCP1251(const std::string& Utf8)
+{
+    const iconv_t converter = iconv_open("CP1251", "UTF-8");
+    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    std::string in = Utf8, out(Utf8.size(), '\0');
+    char* from = in.data();
+    char* to = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    EXPECT_NE(iconv(converter, &from, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1));
+    iconv_close(converter);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// A sample saved by an editor as UTF-8, with or without the mark, reads as
+// the same sample saved as 1251: every letter А-я joins a name, Ё, ё and the
+// other characters of 1251 beyond ASCII separate.
+TEST(TextSampleReads, TheSameSampleInUtf8AndIn1251)
+{
+    const std::string text = "абвгдежзийклмнопрстуфхцчшщъыьэюя АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\t"
+                             "ёж№5 «Вес,кг» x_y Ёлка\r\n1 2 3 4 5 6 7 8\r\n-1.5 2e3 3 4 5 6 7 8\r\n";
+    const std::vector<std::string> names = {
+        "абвгдежзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "ж", "5", "Вес,кг", "x", "y", "лка"};
+    const std::string cp1251 = ToCP1251(text);
+    ASSERT_NE(cp1251, text);
+    for (const std::string& bytes : {cp1251, text, "\xEF\xBB\xBF" + text}) {
+        TSample sample;
+        ReadTextSample(sample, WriteTempFile("encoded.txt", bytes));
+        ASSERT_EQ(sample.FFieldCount, 8);
+        for (int j = 0; j < 8; ++j) {
+            EXPECT_EQ(sample.FFields[j].Name, names[j]);
+            EXPECT_EQ(sample.FFields[j].Values,
+                      (std::vector<double>{double(j + 1),
+                                           j == 0       ? -1.5
+                                               : j == 1 ? 2000
+                                                        : j + 1.0}));
+        }
+    }
+}
 
 TEST(TextSampleFails, WithTheReadersOneMessage)
 {

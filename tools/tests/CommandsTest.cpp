@@ -115,6 +115,21 @@ TEST_F(InspectTool, OpensASampleAsTheWizardDoes)
     EXPECT_EQ(parsed["fields"][0]["min"], -1.0);
 }
 
+TEST_F(InspectTool, CountsTheLinesOfNumbersPassedOver)
+{
+    const std::string txt = Write("c.txt", "x y\n1 2\n3 n/a\n\nwords\n4 5 6\n7 8\n");
+    const TRun text = RunTool("inspect " + txt);
+    EXPECT_EQ(text.Status, 0);
+    EXPECT_EQ(text.Out.substr(0, text.Out.find("field")), "records: 2\nskipped lines: 2 (lines 3, 6)\n");
+    const TRun json = RunTool("inspect --json " + txt);
+    const auto parsed = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(parsed["skipped_lines"], 2);
+    EXPECT_EQ(parsed["first_skipped_lines"], nlohmann::json::array({3, 6}));
+
+    const TRun clean = RunTool("inspect --json " + Write("d.txt", "x\n1\n"));
+    EXPECT_EQ(nlohmann::json::parse(clean.Out)["skipped_lines"], 0);
+}
+
 TEST_F(InspectTool, ReportsFailuresOnStandardError)
 {
     const TRun bad = RunTool("inspect " + Write("bad.txt", "x\n1,5\n"));
