@@ -3,6 +3,7 @@
 // at run time in a temporary folder.
 #include "CsvSample.h"
 #include "Random.h"
+#include "RatioReporter.h"
 #include "TempFolder.h"
 #include "TextSample.h"
 
@@ -204,4 +205,19 @@ BENCHMARK(BM_ReadWideCsvSample)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+// The readers' throughput as a share of fread's, from the medians of this run.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("\n%-24s %14s %14s %8s\n", "", "fread ns", "reader ns", "ratio");
+    reporter.PrintRatio("text reader", "BM_FreadSample/min_time:3.000/real_time",
+                        "BM_ReadTextSample/min_time:3.000/real_time");
+    reporter.PrintRatio("CSV reader", "BM_FreadSample/min_time:3.000/real_time",
+                        "BM_ReadCsvSample/min_time:3.000/real_time");
+    return 0;
+}
