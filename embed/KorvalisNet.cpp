@@ -5,6 +5,7 @@
 #include "Conversions.h"
 #include "Errors.h"
 #include "IniFiles.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -105,11 +106,11 @@ void TKorvalisNetwork::LoadFromFile(const std::string& FileName)
             TNetworkInputDef def = ReadDef(ini, n, fieldType);
             if (fieldType == ftInput) {
                 if (!inputNames.insert(FoldCase(def.Name)).second)
-                    RaiseError("Вход с именем " + def.Name + " уже существует");
+                    RaiseError(Tr("KorvalisNet", "Вход с именем ") + def.Name + Tr("KorvalisNet", " уже существует"));
                 FInputDefs.push_back(std::move(def));
             } else if (fieldType == ftTarget) {
                 if (!outputNames.insert(FoldCase(def.Name)).second)
-                    RaiseError("Выход с именем " + def.Name + " уже существует");
+                    RaiseError(Tr("KorvalisNet", "Выход с именем ") + def.Name + Tr("KorvalisNet", " уже существует"));
                 FOutputDefs.push_back(std::move(def));
             }
         }
@@ -157,7 +158,7 @@ void TKorvalisNetwork::SaveToFile(const std::string& FileName)
 void TKorvalisNetwork::AddInput(const TNetworkInputDef& Def)
 {
     if (FindByName(FInputDefs, Def.Name) != FInputDefs.end())
-        RaiseError("Вход с именем " + Def.Name + " уже существует");
+        RaiseError(Tr("KorvalisNet", "Вход с именем ") + Def.Name + Tr("KorvalisNet", " уже существует"));
     FInputDefs.push_back(Def);
     SetLayerSize(0, Count(FInputDefs));
 }
@@ -165,7 +166,7 @@ void TKorvalisNetwork::AddInput(const TNetworkInputDef& Def)
 void TKorvalisNetwork::AddOutput(const TNetworkInputDef& Def)
 {
     if (FindByName(FOutputDefs, Def.Name) != FOutputDefs.end())
-        RaiseError("Выход с именем " + Def.Name + " уже существует");
+        RaiseError(Tr("KorvalisNet", "Выход с именем ") + Def.Name + Tr("KorvalisNet", " уже существует"));
     FOutputDefs.push_back(Def);
     SetLayerSize(CountLayers() - 1, Count(FOutputDefs));
 }
@@ -174,7 +175,7 @@ void TKorvalisNetwork::SetInputByName(std::string_view Name, double Value)
 {
     const auto input = FindByName(FInputDefs, Name);
     if (input == FInputDefs.end())
-        RaiseError("Вход с именем " + std::string(Name) + " не существует");
+        RaiseError(Tr("KorvalisNet", "Вход с именем ") + std::string(Name) + Tr("KorvalisNet", " не существует"));
     input->Value = Value;
 }
 
@@ -182,7 +183,7 @@ double TKorvalisNetwork::GetOutputByName(std::string_view Name) const
 {
     const auto output = FindByName(FOutputDefs, Name);
     if (output == FOutputDefs.end())
-        RaiseError("Выход с именем " + std::string(Name) + " не существует");
+        RaiseError(Tr("KorvalisNet", "Выход с именем ") + std::string(Name) + Tr("KorvalisNet", " не существует"));
     return output->Value;
 }
 

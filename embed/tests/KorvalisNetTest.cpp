@@ -6,6 +6,7 @@
 #include "FailedSave.h"
 #include "IniFiles.h"
 #include "TempFolder.h"
+#include "Translation.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,21 @@ TEST_F(KorvalisNetwork, NamesThatAreNotThereOrThereTwiceFail)
     ExpectError([&] { net.LoadFromFile(Write("twice.krv", twice)); }, "Вход с именем ДЛИНА уже существует");
     ASSERT_EQ(net.InputDefs().size(), 2u);
     EXPECT_EQ(net.InputDefs()[1].Name, "Вес");
+}
+
+// A host that speaks another language installs a translator; without one the
+// messages stay Russian.
+TEST_F(KorvalisNetwork, MessagesGoThroughTheHostsTranslator)
+{
+    TKorvalisNetwork net;
+    net.LoadFromFile(Write("sum.krv", SumProject));
+    InstallTranslator([](const char* Context, const char* Text) {
+        const std::string text = Text;
+        return std::string(Context) + ':' + (text == " не существует" ? " does not exist" : text);
+    });
+    ExpectError([&] { net.SetInputByName("x", 1); }, "KorvalisNet:Вход с именем xKorvalisNet: does not exist");
+    InstallTranslator(nullptr);
+    ExpectError([&] { net.SetInputByName("x", 1); }, "Вход с именем x не существует");
 }
 
 TEST_F(KorvalisNetwork, AddingSizesTheOuterLayers)

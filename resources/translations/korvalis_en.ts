@@ -112,6 +112,25 @@
     </message>
 </context>
 <context>
+    <name>KorvalisNet</name>
+    <message>
+        <source>Вход с именем </source>
+        <translation>An input named </translation>
+    </message>
+    <message>
+        <source> уже существует</source>
+        <translation> already exists</translation>
+    </message>
+    <message>
+        <source>Выход с именем </source>
+        <translation>An output named </translation>
+    </message>
+    <message>
+        <source> не существует</source>
+        <translation> does not exist</translation>
+    </message>
+</context>
+<context>
     <name>OpenSample</name>
     <message>
         <source>Неизвестный тип файла выборки: </source>
