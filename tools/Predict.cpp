@@ -65,6 +65,7 @@ private:
 std::vector<std::string> Printable(const std::vector<std::string>& Texts)
 {
     std::vector<std::string> shown;
+    shown.reserve(Texts.size());
     for (const std::string& text : Texts)
         shown.push_back(PrintableText(text));
     return shown;
