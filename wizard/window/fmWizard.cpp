@@ -7,6 +7,7 @@
 #include "ProgramFiles.h"
 #include "ProjectDialog.h"
 #include "ProjectFile.h"
+#include "SampleSummary.h"
 #include "WizardPage.h"
 #include "fmAbout.h"
 #include "fmHelp.h"
@@ -93,6 +94,12 @@ TfrmWizard::TfrmWizard(QWidget* Parent) : QWidget(Parent)
     sbStatus = Named(new QStatusBar(this), "sbStatus");
     sbStatus->setSizeGripEnabled(false);
     sbStatus->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
+    // At the bar's right end, beside the messages: the open sample's records
+    // and the lines of numbers its reader passed over.
+    lblSampleSummary = Named(new QLabel(sbStatus), "lblSampleSummary");
+    lblSampleSummary->setContentsMargins(0, 0, 6, 0);
+    sbStatus->addPermanentWidget(lblSampleSummary);
+    lblSampleSummary->hide();
 
     LoadIcons();
     Timer1 = new QTimer(this);
@@ -156,6 +163,13 @@ void TfrmWizard::ShowModel()
     const QString status = QString::fromStdString(FModel.sbStatus);
     if (sbStatus->currentMessage() != status)
         sbStatus->showMessage(status);
+    const bool open = FModel.FSample.FFieldCount > 0;
+    const QString summary = open ? QString::fromStdString(SampleSummaryText(FModel.FSample)) : QString();
+    if (lblSampleSummary->text() != summary || lblSampleSummary->isVisible() != open) {
+        lblSampleSummary->setText(summary);
+        lblSampleSummary->setToolTip(QString::fromStdString(SkippedLinesText(FModel.FSample)));
+        lblSampleSummary->setVisible(open);
+    }
 }
 
 void TfrmWizard::ShowError(const std::exception_ptr& Error)

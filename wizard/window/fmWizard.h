@@ -96,6 +96,7 @@ private:
     QPushButton* btnNext;
     QPushButton* btnQuit;
     QStatusBar* sbStatus;
+    QLabel* lblSampleSummary;
     // The frames of the window's icon and the timer that turns them.
     QList<QIcon> ilIcons;
     QTimer* Timer1;

@@ -355,6 +355,30 @@ TEST_F(WizardWindow, OpensTheTypedSampleOnceAndKeepsItsRolesAfterPrev)
     EXPECT_EQ(Model().FSample.FFields[2].Values, (std::vector<double>{-2, 7.5}));
 }
 
+// The status bar keeps the open sample's records and the lines of numbers
+// passed over at its right end, the first of them in its tooltip.
+TEST_F(WizardWindow, StatusBarShowsTheRecordsAndTheSkippedLines)
+{
+    auto* summary = Find<QLabel>("lblSampleSummary");
+    EXPECT_FALSE(summary->isVisible());
+    QTemporaryDir folder;
+    const QString name = folder.filePath("stray.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a b\n1 2\n\n3 x\n4 5 6\n7 8\n");
+    file.close();
+    QTest::keyClicks(Find<QLineEdit>("edtLearnSampleFileName"), name);
+    Next();
+    ASSERT_EQ(Page(), tsEntryConfig) << Messages().join(u'\n').toStdString();
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(summary->text(), "записей: 2, пропущено строк: 2");
+    EXPECT_EQ(summary->toolTip(), "Пропущены строки: 4, 5");
+    // At the right end, clear of the page's messages.
+    auto* bar = Find<QStatusBar>("sbStatus");
+    EXPECT_GE(summary->geometry().right(), bar->contentsRect().right() - 8);
+    EXPECT_EQ(bar->currentMessage(), "Поле : a  MIN = 1 MAX = 7");
+}
+
 // The walk README describes, on the bundled example.
 TEST_F(WizardWindow, WalksTheBundledExampleToTheReport)
 {
