@@ -2,17 +2,19 @@
 #include "SampleSummary.h"
 
 #include "Conversions.h"
+#include "Translation.h"
 
 std::string SampleSummaryText(const TSample& Sample)
 {
-    return "записей: " + IntToStr(Sample.FRecordCount) + ", пропущено строк: " + IntToStr(Sample.FSkippedLineCount);
+    return Tr("SampleSummary", "записей: ") + IntToStr(Sample.FRecordCount) +
+        Tr("SampleSummary", ", пропущено строк: ") + IntToStr(Sample.FSkippedLineCount);
 }
 
 std::string SkippedLinesText(const TSample& Sample)
 {
     if (Sample.FSkippedLines.empty())
         return "";
-    std::string text = "Пропущены строки: ";
+    std::string text = Tr("SampleSummary", "Пропущены строки: ");
     for (std::size_t i = 0; i < Sample.FSkippedLines.size(); ++i)
         text += (i > 0 ? ", " : "") + IntToStr(Sample.FSkippedLines[i]);
     if (Sample.FSkippedLineCount > static_cast<std::int64_t>(Sample.FSkippedLines.size()))
