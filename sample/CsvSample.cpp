@@ -5,6 +5,7 @@
 #include "Conversions.h"
 #include "Errors.h"
 #include "RegularFile.h"
+#include "Translation.h"
 #include "Utf8Text.h"
 #include "ValueCollector.h"
 
@@ -113,14 +114,15 @@ public:
         // A row whose first cell the parser has not yet delivered begins on
         // the line that it has reached.
         const std::int64_t line = FCells == 0 ? FLine : FRowLine;
-        Fail("Ошибка в файле CSV, строка " + IntToStr(line) + ": неверно расставлены кавычки");
+        Fail(Tr("CsvSample", "Ошибка в файле CSV, строка ") + IntToStr(line) +
+             Tr("CsvSample", ": неверно расставлены кавычки"));
         RaiseError(FError);
     }
 
     void MoveTo(TSample& Sample)
     {
         if (!FHeaderRead)
-            RaiseError("Ошибка в файле CSV: нет строки заголовка");
+            RaiseError(Tr("CsvSample", "Ошибка в файле CSV: нет строки заголовка"));
         const auto recordCount = static_cast<std::int32_t>(FValues->RecordCount());
         Sample.FFieldCount = static_cast<std::int32_t>(FFields.size());
         Sample.FFields = std::move(FFields);
@@ -136,8 +138,8 @@ private:
 
     std::string Place(std::size_t Column) const
     {
-        std::string place = "Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ", столбец " +
-            IntToStr(static_cast<std::int64_t>(Column) + 1);
+        std::string place = Tr("CsvSample", "Ошибка в файле CSV, строка ") + IntToStr(FRowLine) +
+            Tr("CsvSample", ", столбец ") + IntToStr(static_cast<std::int64_t>(Column) + 1);
         if (Column < FNames.size())
             place += " (" + FileTextToUtf8(FNames[Column]) + ")";
         return place;
@@ -157,18 +159,19 @@ private:
         const std::size_t column = FCells++;
         if (!FHeaderRead) {
             if (Text.empty())
-                Fail(Place(column) + ": пустое имя поля");
+                Fail(Place(column) + Tr("CsvSample", ": пустое имя поля"));
             FNames.emplace_back(Text);
             return;
         }
         if (column >= FNames.size())
             return; // counted, reported at the end of the row
         if (Text.empty()) {
-            Fail(Place(column) + ": пустая ячейка");
+            Fail(Place(column) + Tr("CsvSample", ": пустая ячейка"));
             return;
         }
         if (!ParseNumber(Text, FRecord[column]))
-            Fail(Place(column) + ": «" + CellForMessage(Text) + "» не является числом");
+            Fail(Place(column) + Tr("CsvSample", ": «") + CellForMessage(Text) +
+                 Tr("CsvSample", "» не является числом"));
     }
 
     void RowEnd(int Terminator)
@@ -187,11 +190,12 @@ private:
             FHeaderRead = true;
             StartRecords();
         } else if (FCells != FNames.size()) {
-            Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": ячеек " +
-                 IntToStr(static_cast<std::int64_t>(FCells)) + ", а полей в заголовке " +
+            Fail(Tr("CsvSample", "Ошибка в файле CSV, строка ") + IntToStr(FRowLine) + Tr("CsvSample", ": ячеек ") +
+                 IntToStr(static_cast<std::int64_t>(FCells)) + Tr("CsvSample", ", а полей в заголовке ") +
                  IntToStr(static_cast<std::int64_t>(FNames.size())));
         } else if (FValues->RecordCount() == std::numeric_limits<std::int32_t>::max()) {
-            Fail("Ошибка в файле CSV, строка " + IntToStr(FRowLine) + ": слишком много записей");
+            Fail(Tr("CsvSample", "Ошибка в файле CSV, строка ") + IntToStr(FRowLine) +
+                 Tr("CsvSample", ": слишком много записей"));
         } else {
             FValues->Append(FRecord.data());
         }
@@ -295,7 +299,7 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName)
 
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0)
-        RaiseError("Не удаётся открыть файл " + FileName);
+        RaiseError(Tr("CsvSample", "Не удаётся открыть файл ") + FileName);
     const std::unique_ptr<csv_parser, TParserFree> parserOwner(&parser);
     csv_set_delim(&parser, delimiter);
     csv_set_space_func(&parser, delimiter == '\t' ? IsSpace : IsSpaceOrTab);
@@ -309,13 +313,13 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName)
         if (parsed != data.size()) {
             if (csv_error(&parser) == CSV_EPARSE)
                 reader.FailParse();
-            RaiseError("Не удаётся прочитать файл " + FileName);
+            RaiseError(Tr("CsvSample", "Не удаётся прочитать файл ") + FileName);
         }
         got = std::fread(chunk.data(), 1, chunk.size(), file.get());
         data = std::string_view(chunk.data(), got);
     }
     if (std::ferror(file.get()))
-        RaiseError("Не удаётся прочитать файл " + FileName);
+        RaiseError(Tr("CsvSample", "Не удаётся прочитать файл ") + FileName);
     if (csv_fini(&parser, TCsvReader::OnCell, TCsvReader::OnRowEnd, &reader) != 0)
         reader.FailParse();
     reader.Check();

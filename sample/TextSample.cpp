@@ -23,7 +23,7 @@ namespace {
 
 [[noreturn]] void Fail()
 {
-    RaiseError(MsgTextSampleError);
+    RaiseError(Tr("TextSample", MsgTextSampleError));
 }
 
 // Powers of ten that a double holds exactly: a mantissa of at most 53 bits

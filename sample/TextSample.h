@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Sample.h"
+#include "Translation.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@
 // character beyond ASCII; in UTF-8 the name characters are the same letters
 // as in 1251 (Latin and А-я), so both encodings of a sample read the same.
 
-inline constexpr const char* MsgTextSampleError = "Ошибка во входном файле";
+inline constexpr const char* MsgTextSampleError = TrNoop("TextSample", "Ошибка во входном файле");
 
 // Byte classes. Digits; name characters: Latin and 1251 Cyrillic letters А-я
 // (192-255), digits, "," and "."; number characters: digits, "." and ",".

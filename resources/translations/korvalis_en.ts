@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>CsvSample</name>
+    <message>
+        <source>Ошибка в файле CSV, строка </source>
+        <translation>Error in the CSV file, line </translation>
+    </message>
+    <message>
+        <source>: неверно расставлены кавычки</source>
+        <translation>: the quotes do not match</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле CSV: нет строки заголовка</source>
+        <translation>Error in the CSV file: there is no header line</translation>
+    </message>
+    <message>
+        <source>, столбец </source>
+        <translation>, column </translation>
+    </message>
+    <message>
+        <source>: пустое имя поля</source>
+        <translation>: an empty field name</translation>
+    </message>
+    <message>
+        <source>: пустая ячейка</source>
+        <translation>: an empty cell</translation>
+    </message>
+    <message>
+        <source>» не является числом</source>
+        <translation>&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>: ячеек </source>
+        <translation>: cells: </translation>
+    </message>
+    <message>
+        <source>, а полей в заголовке </source>
+        <translation>, fields in the header: </translation>
+    </message>
+    <message>
+        <source>: слишком много записей</source>
+        <translation>: too many records</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть файл </source>
+        <translation>Cannot open the file </translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл </source>
+        <translation>Cannot read the file </translation>
+    </message>
+    <message>
+        <source>: «</source>
+        <translation>: &quot;</translation>
+    </message>
+</context>
+<context>
     <name>EpochStats</name>
     <message>
         <source>Эпоха: </source>
@@ -846,6 +901,13 @@ advance. These data are kept in a text file of a special form</translation>
     <message>
         <source>таблицы с таким расширением не читаются</source>
         <translation>tables with this extension cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>TextSample</name>
+    <message>
+        <source>Ошибка во входном файле</source>
+        <translation>Error in the input file</translation>
     </message>
 </context>
 <context>
