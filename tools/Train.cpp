@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -41,10 +42,18 @@ public:
     {
         ++FRunEpochs;
         if (!FQuiet) {
-            if (FTerminal)
-                FOut << '\r' << EpochLine(Stats) << "\x1B[K" << std::flush;
-            else
+            if (FTerminal) {
+                // Redrawn ten times a second at most: short epochs would
+                // otherwise wait for the terminal.
+                FLast = Stats;
+                const auto now = std::chrono::steady_clock::now();
+                if (now - FDrawn >= std::chrono::milliseconds(100)) {
+                    Redraw();
+                    FDrawn = now;
+                }
+            } else {
                 FOut << EpochLine(Stats) << '\n' << std::flush; // for a pipe to a log or a pager
+            }
         }
         if (TInterruptScope::Requested()) {
             Interrupted = true;
@@ -56,8 +65,10 @@ public:
     }
     void RunEnded() override
     {
-        if (FTerminal && !FQuiet && FRunEpochs > 0)
+        if (FTerminal && !FQuiet && FRunEpochs > 0) {
+            Redraw(); // the last epoch, whenever the line was drawn before
             FOut << '\n';
+        }
     }
     void ShowMessage(const std::string& Text) override { Message = Text; }
 
@@ -72,6 +83,10 @@ private:
     const bool FQuiet;
     const std::optional<std::int32_t> FCap;
     std::int32_t FRunEpochs = 0;
+    TEpochStats FLast;
+    std::chrono::steady_clock::time_point FDrawn;
+
+    void Redraw() { FOut << '\r' << EpochLine(FLast) << "\x1B[K" << std::flush; }
 };
 
 // The message box's line break (a line feed, then a carriage return) as the

@@ -389,7 +389,7 @@ private:
 TEST_F(Batch, CtrlCStopsAfterTheEpochAndSavesTwiceStopsAtOnce)
 {
     // Epochs long enough for two presses inside one, and no stop criterion.
-    PutFile(FSample, SampleText(SampleCells(3000)));
+    PutFile(FSample, SampleText(SampleCells(8000)));
     const std::string project = FFolder.File("p.krv");
     ASSERT_EQ(
         RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y --hidden 300,300").Status,
