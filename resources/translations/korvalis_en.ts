@@ -335,6 +335,21 @@
     </message>
 </context>
 <context>
+    <name>SampleSummary</name>
+    <message>
+        <source>записей: </source>
+        <translation>records: </translation>
+    </message>
+    <message>
+        <source>, пропущено строк: </source>
+        <translation>, lines passed over: </translation>
+    </message>
+    <message>
+        <source>Пропущены строки: </source>
+        <translation>Lines passed over: </translation>
+    </message>
+</context>
+<context>
     <name>TEntryConfigModel</name>
     <message>
         <source>В выборке нет ни одного поля</source>
