@@ -34,7 +34,11 @@ private:
     std::filesystem::path FPath;
 };
 
-constexpr std::int64_t MaxFuzzedWeights = 200000;
+// Networks beyond this many weights or layers (each a key of its own) and
+// more fields than this take longer to load and save under the sanitizers
+// than a fuzzer's input should; their cost is the benchmarks' business.
+constexpr std::int64_t MaxFuzzedWeights = 50000;
+constexpr std::int64_t MaxFuzzedLayers = 10000;
 constexpr std::int32_t MaxFuzzedFields = 2000;
 
 // The weights of a shape whose sizes the store gives, or -1 beyond the budget.
@@ -43,6 +47,8 @@ std::int64_t Weights(const TIniFile& Ini, const char* Section, std::int64_t Coun
 {
     if (Count > 100000)
         return 0; // refused before anything is sized
+    if (Count > MaxFuzzedLayers)
+        return -1;
     std::int64_t weights = 0, below = 0;
     for (std::int64_t i = First; i < Count; ++i) {
         const std::int64_t size = Ini.ReadInteger(Section, "Layer_" + IntToStr(i), Default);

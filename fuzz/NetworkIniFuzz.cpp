@@ -17,15 +17,20 @@
 
 namespace {
 
-// Networks beyond this many weights take longer to load than a fuzzer's
-// input should; their cost is the benchmarks' business.
-constexpr std::int64_t MaxFuzzedWeights = 200000;
+// Networks beyond this many weights, or of more layers than this (each a
+// key of its own, written twice and read twice here), take longer than a
+// fuzzer's input should under the sanitizers (80,000 layers took 6 s, about 20 µs a key); their
+// cost is the benchmarks' business (bench/NetworkLoadBench.cpp).
+constexpr std::int64_t MaxFuzzedWeights = 50000;
+constexpr std::int32_t MaxFuzzedLayers = 10000;
 
 bool WithinBudget(const TIniFile& Ini)
 {
     const std::int32_t count = Ini.ReadInteger("Network", "CountLayers", 0);
     if (count > 100000)
         return true; // refused before anything is sized
+    if (count > MaxFuzzedLayers)
+        return false;
     std::int64_t weights = 0, below = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int64_t size = Ini.ReadInteger("Network", "Layer_" + IntToStr(i), 0);
