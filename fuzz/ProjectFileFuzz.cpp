@@ -24,26 +24,40 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr std::int32_t SampleFields = 3, SampleRecords = 5;
 
-// The fuzz folder becomes the working folder, so that a relative sample name
-// is looked for there and nowhere else.
 const std::string& SampleFile()
 {
     static const std::string path = [] {
         const std::string file = FuzzFile("sample.txt");
         const std::string text = "s1 s2 res\n1 2 3\n4 1 5\n2 2 4\n0 3 3\n5 5 10\n";
         PutBytes(file, text.data(), text.size());
-        Require(::chdir(std::filesystem::path(file).parent_path().c_str()) == 0, "into the fuzz folder");
         return file;
     }();
     return path;
 }
+
+// During one input the fuzz folder is the working folder, so that a relative
+// sample name is looked for there and nowhere else; libFuzzer reads its
+// inputs by the names it was given, so the folder it was started in comes
+// back after each.
+class TInFuzzFolder {
+public:
+    TInFuzzFolder() : FStartedIn(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(std::filesystem::path(SampleFile()).parent_path());
+    }
+    ~TInFuzzFolder() { std::filesystem::current_path(FStartedIn); }
+    TInFuzzFolder(const TInFuzzFolder&) = delete;
+    TInFuzzFolder& operator=(const TInFuzzFolder&) = delete;
+
+private:
+    std::filesystem::path FStartedIn;
+};
 
 // A wizard on the sample, walked to the prediction page with s1 and s2 as
 // inputs and res as the target, saved.
@@ -151,7 +165,7 @@ std::string SaveToFresh(const TWizardModel& Model, const char* Name)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    SampleFile();
+    const TInFuzzFolder inFolder;
     GoodProject();
     const std::string input = FuzzFile("project.krv");
     PutBytes(input, Data, Size);
