@@ -2,6 +2,7 @@
 #include "ErrorBox.h"
 
 #include "Errors.h"
+#include "Translation.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -43,7 +44,7 @@ void ShowException(QWidget* Parent, const std::exception_ptr& Error)
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = QString::fromUtf8(Tr("Errors", "Неизвестная ошибка"));
     }
     const QString text = ErrorBoxText(message);
     if (Handler())

@@ -167,7 +167,7 @@ TEST_F(Demo, ReportsEachFailureAndGoesOn)
 
 // The demonstration program's error box: its text as it is (a file name may
 // look like markup) and the program's message when memory runs out.
-TEST(DemoErrorBox, ShowsPlainTextAndTheProgramsOutOfMemoryMessage)
+TEST(DemoErrorBox, ShowsPlainTextAndTheProgramsMessagesForLackOfMemoryAndUnknownFailures)
 {
     const auto box = MakeErrorBox(nullptr, QStringLiteral("<b>sum.krv</b><img src=\"sum.png\">"));
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -176,8 +176,9 @@ TEST(DemoErrorBox, ShowsPlainTextAndTheProgramsOutOfMemoryMessage)
     std::vector<QString> boxes;
     SetErrorBoxHandler([&](const QString&, const QString& Text) { boxes.push_back(Text); });
     ShowException(nullptr, std::make_exception_ptr(std::bad_alloc()));
+    ShowException(nullptr, std::make_exception_ptr(42));
     SetErrorBoxHandler(nullptr);
-    EXPECT_EQ(boxes, std::vector<QString>{"Out of memory."});
+    EXPECT_EQ(boxes, (std::vector<QString>{"Out of memory.", "Неизвестная ошибка."}));
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void ShowException(const std::exception_ptr& Error)
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = QString::fromUtf8(Tr("Errors", "Неизвестная ошибка"));
     }
     ShowErrorBox(message);
 }

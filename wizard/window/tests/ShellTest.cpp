@@ -545,7 +545,7 @@ TEST_F(Shell, MessageBoxesShowTheirTextAsItIs)
     TModal::Install(&modal);
 }
 
-TEST_F(Shell, RunningOutOfMemoryGivesTheProgramsMessage)
+TEST_F(Shell, LackOfMemoryAndUnknownFailuresGiveTheProgramsMessages)
 {
     struct TCase {
         std::exception_ptr Error;
@@ -556,6 +556,7 @@ TEST_F(Shell, RunningOutOfMemoryGivesTheProgramsMessage)
         {std::make_exception_ptr(std::bad_array_new_length()), QStringLiteral("Out of memory.")},
         {std::make_exception_ptr(EKorvalisError("Не указано имя файла БД")),
          QStringLiteral("Не указано имя файла БД.")},
+        {std::make_exception_ptr(42), QStringLiteral("Неизвестная ошибка.")},
     };
     for (const TCase& c : cases) {
         modal.Boxes.clear();
