@@ -34,12 +34,15 @@ std::string Quoted(const std::string& Text)
     return "'" + Text + "'";
 }
 
-// Runs the built tool, with Input on its standard input.
-TRun RunTool(const TTempFolder& Folder, const std::string& Arguments, const std::string& Input = {})
+// Runs the built tool, with Input on its standard input, in the user's
+// language Language (KORVALIS_LANG), Russian unless told.
+TRun RunTool(const TTempFolder& Folder, const std::string& Arguments, const std::string& Input = {},
+             const std::string& Language = "ru")
 {
     PutFile(Folder.File("stdin"), Input);
-    const std::string command = Quoted(KORVALIS_EXECUTABLE) + " " + Arguments + " <" + Quoted(Folder.File("stdin")) +
-        " >" + Quoted(Folder.File("stdout")) + " 2>" + Quoted(Folder.File("stderr"));
+    const std::string command = "KORVALIS_LANG=" + Language + " " + Quoted(KORVALIS_EXECUTABLE) + " " + Arguments +
+        " <" + Quoted(Folder.File("stdin")) + " >" + Quoted(Folder.File("stdout")) + " 2>" +
+        Quoted(Folder.File("stderr"));
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, GetFile(Folder.File("stdout")),
             GetFile(Folder.File("stderr"))};
@@ -263,6 +266,36 @@ TEST_F(Batch, MaxEpochsStopsTheRunAsTheStopButtonDoes)
     LoadProject(model, project);
     EXPECT_EQ(model.FState, tsPredict);
     EXPECT_EQ(model.FNetwork.Epoch, 6);
+}
+
+// The model's and the engine's texts follow the user's language, which
+// --lang overrides; the tool's own texts are English in both.
+TEST_F(Batch, SpeaksTheChosenLanguage)
+{
+    const std::string project = FFolder.File("p.krv");
+    ASSERT_EQ(RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y").Status, 0);
+    const std::string none = " report " + Quoted(FFolder.File("none.krv"));
+    struct TCase {
+        std::string Language, Arguments;
+        int Status;
+        std::string Message;
+    };
+    const std::vector<TCase> cases = {
+        {"en", none, 1, "Cannot open the file"},
+        {"en_US.UTF-8", none, 1, "Cannot open the file"},
+        {"C", none, 1, "Не удаётся открыть файл"},
+        {"en", "--lang ru" + none, 1, "Не удаётся открыть файл"},
+        {"ru", "--lang=en" + none, 1, "Cannot open the file"},
+        {"ru", "--lang de" + none, 2, "expected ru or en, not \"de\""},
+        {"en", "report " + Quoted(project), 0, "Configuration of the neural system"},
+        {"ru", "report " + Quoted(project), 0, "Конфигурация нейросистемы"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Language + ": " + c.Arguments);
+        const TRun run = RunTool(FFolder, c.Arguments, {}, c.Language);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_NE((c.Status == 0 ? run.Out : run.Err).find(c.Message), std::string::npos) << run.Out << run.Err;
+    }
 }
 
 TEST_F(Batch, WrongValuesAreUsageErrorsAndBadInputFailsWithItsMessage)

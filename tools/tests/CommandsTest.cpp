@@ -70,13 +70,13 @@ std::string ReadAll(const std::filesystem::path& Path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs the built tool as a user would.
+// Runs the built tool as a Russian user would.
 TRun RunTool(const std::string& Arguments)
 {
     const std::filesystem::path folder =
         std::filesystem::path(testing::TempDir()) / ("korvalis-tools-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    const std::string command = std::string("'") + KORVALIS_EXECUTABLE + "' " + Arguments + " >'" +
+    const std::string command = std::string("KORVALIS_LANG=ru '") + KORVALIS_EXECUTABLE + "' " + Arguments + " >'" +
         (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
     const int status = std::system(command.c_str());
     TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(folder / "out"), ReadAll(folder / "err")};

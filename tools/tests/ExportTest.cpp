@@ -100,9 +100,10 @@ int ErrorCode(const std::string& Message)
     return -1;
 }
 
+// Runs Command in the shell of a Russian user.
 int Shell(const std::string& Command)
 {
-    const int status = std::system(Command.c_str());
+    const int status = std::system(("KORVALIS_LANG=ru " + Command).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
