@@ -25,6 +25,10 @@ int RunCommandLine(const std::vector<std::string>& Words, std::ostream& Out, std
 {
     CLI::App tool("The wizard's work from the command line.", "korvalis");
     tool.require_subcommand(1);
+    // main takes --lang out of the arguments before they come here.
+    tool.footer("--lang ru|en, anywhere on the line, or KORVALIS_LANG chooses the language of the model's messages "
+                "and reports; without either, the locale's (LC_ALL, LC_MESSAGES, LANG) chooses: Russian for a "
+                "Russian or the C locale, English for any other.");
     // A wrong command line is answered with the help of the command it names.
     tool.failure_message(CLI::FailureMessage::help);
 

@@ -206,6 +206,7 @@ TEST(CommandLine, HelpListsTheCommandsAndTheirArguments)
     EXPECT_EQ(RunCommandLine({"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("inspect"), std::string::npos);
     EXPECT_NE(out.str().find("export"), std::string::npos);
+    EXPECT_NE(out.str().find("--lang ru|en"), std::string::npos);
     std::ostringstream exportOut;
     EXPECT_EQ(RunCommandLine({"export", "--help"}, exportOut, err), 0);
     EXPECT_NE(exportOut.str().find("--name IDENT"), std::string::npos) << exportOut.str();
