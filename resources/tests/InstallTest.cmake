@@ -24,7 +24,7 @@ set(expected bin/wizard bin/korvalis bin/DemoKRV
   share/icons/hicolor/48x48/mimetypes/application-x-korvalis-project.png)
 set(data_files 1.bmp 2.bmp 3.bmp 4.bmp 5.bmp 6.bmp 7.bmp Splash.bmp Splash_en.bmp Icons.png Icons32.png About.png
                help/index.html help/61.html help/62.html help/63.html help/64.html help/65.html help/66.html
-               help/67.html help/204.html help/help.css translations/korvalis_en.qm sum.krv)
+               help/67.html help/204.html help/help.css help/en/61.html translations/korvalis_en.qm sum.krv)
 foreach(name ${data_files})
   file(RELATIVE_PATH relative ${PREFIX} ${data}/${name})
   list(APPEND expected ${relative})

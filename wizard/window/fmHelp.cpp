@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fmHelp.h"
 
+#include "Application.h"
 #include "ProgramFiles.h"
 
 #include <QFileInfo>
@@ -17,8 +18,15 @@
 
 namespace {
 
+// The topics are written in Russian; those of another language are in a
+// subfolder named by it, and a topic not yet written there is shown in Russian.
 QString TopicFile(const QString& Name)
 {
+    if (TApplication::Language() == TLanguage::English) {
+        QString path = ProgramFile(QStringLiteral("help/en/") + Name);
+        if (QFileInfo::exists(path))
+            return path;
+    }
     return ProgramFile(QStringLiteral("help/") + Name);
 }
 

@@ -46,6 +46,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -429,27 +430,43 @@ TEST_F(Shell, F1OpensTheTopicOfTheFocusedControl)
     EXPECT_EQ(TopicShown(), "61.html");
 }
 
+// The topic F1 opens is written in the chosen language.
+TEST_F(Shell, F1OpensTheTopicInTheChosenLanguage)
+{
+    auto* application = static_cast<TApplication*>(QCoreApplication::instance());
+    for (const auto& [language, heading] : {std::pair{TLanguage::English, "Step 1. Training sample"},
+                                            std::pair{TLanguage::Russian, "Шаг 1. Обучающая выборка"}}) {
+        ASSERT_TRUE(application->LoadTranslations(language));
+        QTest::keyClick(Find<QLineEdit>("edtLearnSampleFileName"), Qt::Key_F1);
+        ASSERT_NE(Help(), nullptr);
+        EXPECT_EQ(TopicShown(), "61.html");
+        EXPECT_EQ(Help()->findChild<QTextBrowser*>(QStringLiteral("mTopic"))->documentTitle(),
+                  QString::fromUtf8(heading));
+    }
+}
+
 TEST_F(Shell, EveryHelpContextHasATopicAndEveryLinkLeadsToOne)
 {
-    for (const int number : {61, 62, 63, 64, 65, 66, 67, 204}) {
-        const QString file = ProgramFile(QStringLiteral("help/%1.html").arg(number));
-        ASSERT_TRUE(QFileInfo::exists(file)) << number;
-        QTextBrowser browser;
-        browser.setSource(QUrl::fromLocalFile(file));
-        EXPECT_FALSE(browser.documentTitle().isEmpty()) << number;
-        // The style sheet is found: headings come out in its colour.
-        EXPECT_TRUE(browser.toHtml().contains("#12285a", Qt::CaseInsensitive)) << number;
-        const QString html = QString::fromUtf8([&] {
-            QFile topic(file);
-            return topic.open(QIODevice::ReadOnly) ? topic.readAll() : QByteArray();
-        }());
-        static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
-        for (auto match = link.globalMatch(html); match.hasNext();) {
-            const QString target = match.next().captured(1);
-            EXPECT_TRUE(QFileInfo::exists(QFileInfo(file).dir().filePath(target)))
-                << number << " links to " << target.toStdString();
+    for (const char* folder : {"help/", "help/en/"})
+        for (const int number : {61, 62, 63, 64, 65, 66, 67, 204}) {
+            const QString file = ProgramFile(QString::fromLatin1(folder) + QStringLiteral("%1.html").arg(number));
+            ASSERT_TRUE(QFileInfo::exists(file)) << number;
+            QTextBrowser browser;
+            browser.setSource(QUrl::fromLocalFile(file));
+            EXPECT_FALSE(browser.documentTitle().isEmpty()) << number;
+            // The style sheet is found: headings come out in its colour.
+            EXPECT_TRUE(browser.toHtml().contains("#12285a", Qt::CaseInsensitive)) << number;
+            const QString html = QString::fromUtf8([&] {
+                QFile topic(file);
+                return topic.open(QIODevice::ReadOnly) ? topic.readAll() : QByteArray();
+            }());
+            static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+            for (auto match = link.globalMatch(html); match.hasNext();) {
+                const QString target = match.next().captured(1);
+                EXPECT_TRUE(QFileInfo::exists(QFileInfo(file).dir().filePath(target)))
+                    << number << " links to " << target.toStdString();
+            }
         }
-    }
 }
 
 TEST_F(Shell, AMissingTopicIsReportedInTheHelpWindow)
