@@ -2,6 +2,7 @@
 // Saving a project where the file cannot be written, by the save command and
 // by the close question: every way a save can fail keeps the previous file.
 #include "FailedSave.h"
+#include "ModelTestSupport.h"
 #include "ProjectFile.h"
 #include "Random.h"
 #include "TempFolder.h"
@@ -23,16 +24,7 @@ public:
     TLargeProject()
     {
         SetRandSeed(5);
-        PutFile(FSample, "s1 s2 res\n1 2 3\n4 1 5\n2 2 4\n0 3 3\n5 5 10\n");
-        Model.LearnSample.SetLearnSampleFileName(FSample);
-        Model.btnNextClick();
-        Model.EntryConfig.SelectField(2);
-        Model.EntryConfig.SetUseFieldAs(ftTarget);
-        Model.btnNextClick();
-        Model.NetConfig.SetHideLayerCount(2);
-        Model.NetConfig.sgHideLayerConfig = {"200", "100"};
-        while (Model.FState < tsLearn)
-            Model.btnNextClick();
+        WalkSumProject(Model, FSample, {"200", "100"}, tsLearn);
     }
 
     TWizardModel Model;

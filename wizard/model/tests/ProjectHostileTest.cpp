@@ -20,17 +20,8 @@ protected:
     void SetUp() override
     {
         SetRandSeed(3);
-        PutFile(FSample, "s1 s2 res\n1 2 3\n4 1 5\n2 2 4\n0 3 3\n5 5 10\n");
         TWizardModel model;
-        model.LearnSample.SetLearnSampleFileName(FSample);
-        model.btnNextClick();
-        model.EntryConfig.SelectField(2);
-        model.EntryConfig.SetUseFieldAs(ftTarget);
-        model.btnNextClick();
-        model.NetConfig.SetHideLayerCount(2);
-        model.NetConfig.sgHideLayerConfig = {"4", "3"};
-        while (model.FState < tsPredict)
-            model.btnNextClick();
+        WalkSumProject(model, FSample, {"4", "3"}, tsPredict);
         SaveProject(model, FGood);
         FText = GetFile(FGood);
     }
