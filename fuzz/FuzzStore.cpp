@@ -3,8 +3,10 @@
 
 #include "Conversions.h"
 #include "IniFiles.h"
+#include "NeuralINI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -103,4 +105,27 @@ bool ProjectWithinBudget(const TIniFile& Ini)
     return Weights(Ini, "Phase3", hidden + 1, 1, 5) >= 0 &&
         Weights(Ini, "Phase3", std::clamp<std::int64_t>(hidden, 1, 10) + 1, 1, 5) >= 0 &&
         Weights(Ini, "Network", Ini.ReadInteger("Network", "CountLayers", 0), 0, 0) >= 0;
+}
+
+void RequireSameText(double A, double B, const std::string& What)
+{
+    Require(std::isfinite(A) && std::isfinite(B), What + " finite");
+    Require(FloatToStr(A) == FloatToStr(B), What + " comes back in its 15 digits");
+}
+
+void RequireSameNetwork(const TNeuralNetworkINI& A, const TNeuralNetworkINI& B)
+{
+    Require(A.CountLayers() == B.CountLayers(), "layer count comes back");
+    Require(A.Epoch == B.Epoch, "epoch comes back");
+    RequireSameText(A.TeachSpeed(), B.TeachSpeed(), "TeachSpeed");
+    RequireSameText(A.Miu, B.Miu, "Miu");
+    RequireSameText(A.Alpha, B.Alpha, "Alpha");
+    for (std::int32_t l = 0; l < A.CountLayers(); ++l)
+        Require(A.GetLayerSize(l) == B.GetLayerSize(l), "layer size comes back");
+    for (std::int32_t l = 0; l + 1 < A.CountLayers(); ++l)
+        for (std::int32_t j = 0; j < A.GetLayerSize(l + 1); ++j) {
+            RequireSameText(A.GetWT(l, j), B.GetWT(l, j), "threshold");
+            for (std::int32_t i = 0; i < A.GetLayerSize(l); ++i)
+                RequireSameText(A.GetW(l, i, j), B.GetW(l, i, j), "weight");
+        }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 class TIniFile;
+class TNeuralNetworkINI;
 
 // What the store's fuzz targets share: a folder of this process (libFuzzer's
 // workers are processes of their own) for the files under test, and the
@@ -18,6 +19,11 @@ void Require(bool Condition, const std::string& What);
 std::string FuzzFile(const char* Name);
 void PutBytes(const std::string& Path, const void* Data, std::size_t Size);
 std::string GetBytes(const std::string& Path);
+
+// A float that is finite in both and reads the same in its 15 digits.
+void RequireSameText(double A, double B, const std::string& What);
+// Two networks of the same shape, rates and weights, to their 15 digits.
+void RequireSameNetwork(const TNeuralNetworkINI& A, const TNeuralNetworkINI& B);
 
 // Whether loading the project the store holds stays within what a fuzzer's
 // input should cost: networks beyond a few hundred thousand weights and more

@@ -16,7 +16,6 @@
 #include "IniFiles.h"
 #include "KorvalisNet.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -25,12 +24,6 @@
 #include <vector>
 
 namespace {
-
-void RequireSameText(double A, double B, const std::string& What)
-{
-    Require(std::isfinite(A) && std::isfinite(B), What + " finite");
-    Require(FloatToStr(A) == FloatToStr(B), What + " comes back in its 15 digits");
-}
 
 void RequireUniqueNames(const std::vector<TNetworkInputDef>& Defs)
 {
@@ -57,19 +50,7 @@ void RequireSame(const TKorvalisNetwork& A, const TKorvalisNetwork& B)
 {
     RequireSameDefs(A.InputDefs(), B.InputDefs());
     RequireSameDefs(A.OutputDefs(), B.OutputDefs());
-    Require(A.CountLayers() == B.CountLayers(), "layer count comes back");
-    Require(A.Epoch == B.Epoch, "epoch comes back");
-    RequireSameText(A.TeachSpeed(), B.TeachSpeed(), "TeachSpeed");
-    RequireSameText(A.Miu, B.Miu, "Miu");
-    RequireSameText(A.Alpha, B.Alpha, "Alpha");
-    for (std::int32_t l = 0; l < A.CountLayers(); ++l)
-        Require(A.GetLayerSize(l) == B.GetLayerSize(l), "layer size comes back");
-    for (std::int32_t l = 0; l + 1 < A.CountLayers(); ++l)
-        for (std::int32_t j = 0; j < A.GetLayerSize(l + 1); ++j) {
-            RequireSameText(A.GetWT(l, j), B.GetWT(l, j), "threshold");
-            for (std::int32_t i = 0; i < A.GetLayerSize(l); ++i)
-                RequireSameText(A.GetW(l, i, j), B.GetW(l, i, j), "weight");
-        }
+    RequireSameNetwork(A, B);
 }
 
 // A project of one input x (linear over 0 ... 10) and one output y (linear

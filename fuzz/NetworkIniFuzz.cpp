@@ -11,7 +11,6 @@
 #include "IniFiles.h"
 #include "NeuralINI.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -42,29 +41,6 @@ bool WithinBudget(const TIniFile& Ini)
         below = size;
     }
     return true;
-}
-
-void RequireSameText(double A, double B, const std::string& What)
-{
-    Require(std::isfinite(A) && std::isfinite(B), What + " finite");
-    Require(FloatToStr(A) == FloatToStr(B), What + " comes back in its 15 digits");
-}
-
-void RequireSame(const TNeuralNetworkINI& A, const TNeuralNetworkINI& B)
-{
-    Require(A.CountLayers() == B.CountLayers(), "layer count comes back");
-    Require(A.Epoch == B.Epoch, "epoch comes back");
-    RequireSameText(A.TeachSpeed(), B.TeachSpeed(), "TeachSpeed");
-    RequireSameText(A.Miu, B.Miu, "Miu");
-    RequireSameText(A.Alpha, B.Alpha, "Alpha");
-    for (std::int32_t l = 0; l < A.CountLayers(); ++l)
-        Require(A.GetLayerSize(l) == B.GetLayerSize(l), "layer size comes back");
-    for (std::int32_t l = 0; l + 1 < A.CountLayers(); ++l)
-        for (std::int32_t j = 0; j < A.GetLayerSize(l + 1); ++j) {
-            RequireSameText(A.GetWT(l, j), B.GetWT(l, j), "threshold");
-            for (std::int32_t i = 0; i < A.GetLayerSize(l); ++i)
-                RequireSameText(A.GetW(l, i, j), B.GetW(l, i, j), "weight");
-        }
 }
 
 void Save(const TNeuralNetworkINI& Net, const std::string& Path)
@@ -105,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Save(loaded, first);
     TNeuralNetworkINI again;
     Load(again, first);
-    RequireSame(loaded, again);
+    RequireSameNetwork(loaded, again);
     Save(again, second);
     Require(GetBytes(first) == GetBytes(second), "a loaded save saves the same bytes");
     return 0;
