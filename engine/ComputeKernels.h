@@ -16,13 +16,24 @@ struct TStepParameters {
     double Momentum;
 };
 
+// A path whose ApplyUpdates is set leaves the change of every weight pending
+// after BackPropagate (TNetworkLayer), and its Propagate applies it while it
+// reads each row: the step then reads and writes each weight once instead of
+// reading it again after the forward pass. Only TNeuralNetwork calls these,
+// and it applies a pending update before anything else reads or writes a
+// weight.
 struct TComputeKernels {
-    // The forward pass from the outputs of layer 0.
+    // The forward pass from the outputs of layer 0, applying the pending
+    // updates this path left.
     void (*Propagate)(std::span<TNetworkLayer> Layers, double Alpha);
-    // One training step for the example last propagated. Target holds the
-    // output layer's size of values; Errors and Deltas are the work buffers.
+    // One training step for the example last propagated, with no update
+    // pending. Target holds the output layer's size of values; Errors and
+    // Deltas are the work buffers.
     void (*BackPropagate)(std::span<TNetworkLayer> Layers, const double* Target, double* Errors, double* Deltas,
                           const TStepParameters& Parameters);
+    // Applies the pending updates without a forward pass; null where
+    // BackPropagate changes the weights itself.
+    void (*ApplyUpdates)(std::span<TNetworkLayer> Layers);
 };
 
 extern const TComputeKernels BaselineKernels;

@@ -126,35 +126,71 @@ KORVALIS_AVX2 inline __m256d LaneMask(std::int32_t Count)
     return _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(Count), lanes));
 }
 
-// The weighted sums of a layer of at most 16 neurons (V vectors) from n
-// inputs, kept in registers: P partial sums over the rows give the processor
-// P x V independent chains of multiply-adds.
-template <int V, int P> KORVALIS_AVX2 void NarrowSums(const double* x, std::int32_t n, const double* w, double* sums)
+// The pending update of a block (TNetworkLayer) as the forward pass applies
+// it: the deltas, the factor of each row and the momentum.
+struct TUpdate {
+    double* Changes; // the weight changes, laid out as the weights
+    const double* Deltas;
+    const double* Factors;
+    __m256d Momentum;
+};
+
+// The weight vector at w after the pending change: the change
+// fma(delta, factor, Momentum * change) and the weight are both stored, and
+// the new weight is returned for the sum.
+KORVALIS_AVX2 inline __m256d Updated(double* w, double* dw, __m256d Delta, __m256d Factor, __m256d Momentum)
+{
+    const __m256d change = _mm256_fmadd_pd(Delta, Factor, _mm256_mul_pd(Momentum, Load(dw)));
+    Store(dw, change);
+    const __m256d updated = _mm256_add_pd(Load(w), change);
+    Store(w, updated);
+    return updated;
+}
+
+// Adds row i of V vectors into acc, the row given its pending change first
+// with Update.
+template <int V, bool Update>
+KORVALIS_AVX2 inline void AddRow(__m256d (&acc)[V], const double* x, std::int32_t i, double* w, const TUpdate& u,
+                                 const __m256d (&delta)[V])
 {
     constexpr std::size_t stride = 4 * V;
-    __m256d acc[P][V];
-#pragma GCC unroll 16
-    for (int p = 0; p < P; ++p)
+    const __m256d xi = _mm256_broadcast_sd(x + i);
+    double* row = w + static_cast<std::size_t>(i) * stride;
+    if constexpr (Update) {
+        const __m256d factor = _mm256_broadcast_sd(u.Factors + i);
+        double* changes = u.Changes + static_cast<std::size_t>(i) * stride;
 #pragma GCC unroll 16
         for (int v = 0; v < V; ++v)
+            acc[v] = _mm256_fmadd_pd(xi, Updated(row + 4 * v, changes + 4 * v, delta[v], factor, u.Momentum), acc[v]);
+    } else {
+#pragma GCC unroll 16
+        for (int v = 0; v < V; ++v)
+            acc[v] = _mm256_fmadd_pd(xi, Load(row + 4 * v), acc[v]);
+    }
+}
+
+// The weighted sums of a layer of at most 16 neurons (V vectors) from n
+// inputs, kept in registers: P partial sums over the rows give the processor
+// P x V independent chains of multiply-adds. With Update, each row gets its
+// pending change first.
+template <int V, int P, bool Update>
+KORVALIS_AVX2 void NarrowSums(const double* x, std::int32_t n, double* w, const TUpdate& u, double* sums)
+{
+    __m256d acc[P][V], delta[V];
+#pragma GCC unroll 16
+    for (int v = 0; v < V; ++v) {
+#pragma GCC unroll 16
+        for (int p = 0; p < P; ++p)
             acc[p][v] = _mm256_setzero_pd();
+        delta[v] = Update ? Load(u.Deltas + 4 * v) : _mm256_setzero_pd();
+    }
     std::int32_t i = 0;
     for (; i + P <= n; i += P)
 #pragma GCC unroll 16
-        for (int p = 0; p < P; ++p) {
-            const __m256d xi = _mm256_broadcast_sd(x + i + p);
-            const double* row = w + static_cast<std::size_t>(i + p) * stride;
-#pragma GCC unroll 16
-            for (int v = 0; v < V; ++v)
-                acc[p][v] = _mm256_fmadd_pd(xi, Load(row + 4 * v), acc[p][v]);
-        }
-    for (; i < n; ++i) {
-        const __m256d xi = _mm256_broadcast_sd(x + i);
-        const double* row = w + static_cast<std::size_t>(i) * stride;
-#pragma GCC unroll 16
-        for (int v = 0; v < V; ++v)
-            acc[0][v] = _mm256_fmadd_pd(xi, Load(row + 4 * v), acc[0][v]);
-    }
+        for (int p = 0; p < P; ++p)
+            AddRow<V, Update>(acc[p], x, i + p, w, u, delta);
+    for (; i < n; ++i)
+        AddRow<V, Update>(acc[0], x, i, w, u, delta);
 #pragma GCC unroll 16
     for (int v = 0; v < V; ++v) {
         __m256d sum = acc[0][v];
@@ -165,33 +201,83 @@ template <int V, int P> KORVALIS_AVX2 void NarrowSums(const double* x, std::int3
     }
 }
 
-// The weighted sums of a wider layer, row after row (four at a time) into
-// sums in memory: the weights stream through the cache once, in order, and
-// each neuron's sum still adds its inputs in order.
-KORVALIS_AVX2 void WideSums(const double* x, std::int32_t n, const double* w, std::int32_t Stride, double* sums)
+// The weighted sums of C vectors of neurons of a wider layer, starting at
+// column j, over all rows in order, in registers: each neuron's sum adds its
+// inputs in order, as a sum kept in memory row after row would. With Update,
+// the pending change of these columns is applied on the way, its deltas held
+// in registers.
+template <int C, bool Update>
+KORVALIS_AVX2 void ColumnSums(const double* x, std::int32_t n, double* w, std::int32_t Stride, const TUpdate& u,
+                              std::int32_t j, double* sums)
 {
-    for (std::int32_t j = 0; j < Stride; j += 4)
-        Store(sums + j, _mm256_setzero_pd());
-    std::int32_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const __m256d x0 = _mm256_broadcast_sd(x + i), x1 = _mm256_broadcast_sd(x + i + 1);
-        const __m256d x2 = _mm256_broadcast_sd(x + i + 2), x3 = _mm256_broadcast_sd(x + i + 3);
-        const double* w0 = w + static_cast<std::size_t>(i) * Stride;
-        const double* w1 = w0 + Stride;
-        const double* w2 = w1 + Stride;
-        const double* w3 = w2 + Stride;
-        for (std::int32_t j = 0; j < Stride; j += 4) {
-            __m256d s = _mm256_fmadd_pd(x0, Load(w0 + j), Load(sums + j));
-            s = _mm256_fmadd_pd(x1, Load(w1 + j), s);
-            s = _mm256_fmadd_pd(x2, Load(w2 + j), s);
-            Store(sums + j, _mm256_fmadd_pd(x3, Load(w3 + j), s));
+    __m256d acc[C], delta[C];
+#pragma GCC unroll 16
+    for (int v = 0; v < C; ++v) {
+        acc[v] = _mm256_setzero_pd();
+        if constexpr (Update)
+            delta[v] = Load(u.Deltas + j + 4 * v);
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+        const __m256d xi = _mm256_broadcast_sd(x + i);
+        const std::size_t at = static_cast<std::size_t>(i) * Stride + j;
+        if constexpr (Update) {
+            const __m256d factor = _mm256_broadcast_sd(u.Factors + i);
+#pragma GCC unroll 16
+            for (int v = 0; v < C; ++v)
+                acc[v] = _mm256_fmadd_pd(
+                    xi, Updated(w + at + 4 * v, u.Changes + at + 4 * v, delta[v], factor, u.Momentum), acc[v]);
+        } else {
+#pragma GCC unroll 16
+            for (int v = 0; v < C; ++v)
+                acc[v] = _mm256_fmadd_pd(xi, Load(w + at + 4 * v), acc[v]);
         }
     }
-    for (; i < n; ++i) {
-        const __m256d xi = _mm256_broadcast_sd(x + i);
-        const double* row = w + static_cast<std::size_t>(i) * Stride;
-        for (std::int32_t j = 0; j < Stride; j += 4)
-            Store(sums + j, _mm256_fmadd_pd(xi, Load(row + j), Load(sums + j)));
+#pragma GCC unroll 16
+    for (int v = 0; v < C; ++v)
+        Store(sums + j + 4 * v, acc[v]);
+}
+
+// A wider layer's sums, sixteen columns at a time.
+template <bool Update>
+KORVALIS_AVX2 void WideSums(const double* x, std::int32_t n, double* w, std::int32_t Stride, const TUpdate& u,
+                            double* sums)
+{
+    std::int32_t j = 0;
+    for (; j + 16 <= Stride; j += 16)
+        ColumnSums<4, Update>(x, n, w, Stride, u, j, sums);
+    switch ((Stride - j) / 4) {
+    case 1:
+        ColumnSums<1, Update>(x, n, w, Stride, u, j, sums);
+        break;
+    case 2:
+        ColumnSums<2, Update>(x, n, w, Stride, u, j, sums);
+        break;
+    case 3:
+        ColumnSums<3, Update>(x, n, w, Stride, u, j, sums);
+        break;
+    }
+}
+
+template <bool Update> KORVALIS_AVX2 void LayerSums(const double* x, std::int32_t n, TNetworkLayer& upper, double* sums)
+{
+    const TUpdate u{upper.WeightChanges(), upper.PendingDeltas(), upper.PendingFactors(),
+                    _mm256_set1_pd(upper.PendingMomentum)};
+    double* w = upper.Weights();
+    switch (upper.Stride) {
+    case 4:
+        NarrowSums<1, 4, Update>(x, n, w, u, sums);
+        break;
+    case 8:
+        NarrowSums<2, 4, Update>(x, n, w, u, sums);
+        break;
+    case 12:
+        NarrowSums<3, 2, Update>(x, n, w, u, sums);
+        break;
+    case 16:
+        NarrowSums<4, 2, Update>(x, n, w, u, sums);
+        break;
+    default:
+        WideSums<Update>(x, n, w, upper.Stride, u, sums);
     }
 }
 
@@ -200,27 +286,14 @@ KORVALIS_AVX2 void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
     for (std::size_t k = 1; k < Layers.size(); ++k) {
         const TNetworkLayer& lower = Layers[k - 1];
         TNetworkLayer& upper = Layers[k];
-        const double* x = lower.Outputs();
-        const std::int32_t n = lower.Size;
-        const double* w = upper.Weights();
-        double* y = upper.Outputs();
-        switch (upper.Stride) {
-        case 0:
+        if (upper.Stride == 0)
             continue;
-        case 4:
-            NarrowSums<1, 4>(x, n, w, y);
-            break;
-        case 8:
-            NarrowSums<2, 4>(x, n, w, y);
-            break;
-        case 12:
-            NarrowSums<3, 2>(x, n, w, y);
-            break;
-        case 16:
-            NarrowSums<4, 2>(x, n, w, y);
-            break;
-        default:
-            WideSums(x, n, w, upper.Stride, y);
+        double* y = upper.Outputs();
+        if (upper.UpdatePending) {
+            LayerSums<true>(lower.Outputs(), lower.Size, upper, y);
+            upper.UpdatePending = false;
+        } else {
+            LayerSums<false>(lower.Outputs(), lower.Size, upper, y);
         }
         // The padding lanes of the last vector are set back to 0.
         const double* t = upper.Thresholds();
@@ -232,78 +305,78 @@ KORVALIS_AVX2 void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
     }
 }
 
-// The training step's pass over Count rows (1 to 4) of a block: each weight's
-// change -Rate * y[i] * d[j] + Momentum * dw and, when SumErrors is set, each
-// row's error sum of d[j] * w with the weights as they were, written to e as
-// one vector whose lanes past Count are 0 (the padding of the layer below).
-// The deltas are loaded once for all rows.
-template <int Count, bool SumErrors>
-KORVALIS_AVX2 void BackRows(double* w, double* dw, const double* d, std::int32_t Stride, const double* y, double* e,
-                            double Rate, __m256d Momentum)
+KORVALIS_AVX2 void ApplyUpdates(std::span<TNetworkLayer> Layers)
 {
-    __m256d g[Count], acc[4];
-    double* wr[Count];
-    double* dwr[Count];
+    for (TNetworkLayer& layer : Layers) {
+        if (!layer.UpdatePending)
+            continue;
+        layer.UpdatePending = false;
+        const __m256d momentum = _mm256_set1_pd(layer.PendingMomentum);
+        double* w = layer.Weights();
+        double* dw = layer.WeightChanges();
+        for (std::int32_t i = 0; i < layer.Rows; ++i) {
+            const __m256d factor = _mm256_broadcast_sd(layer.PendingFactors() + i);
+            const std::size_t row = static_cast<std::size_t>(i) * layer.Stride;
+            for (std::int32_t j = 0; j < layer.Stride; j += 4)
+                Updated(w + row + j, dw + row + j, Load(layer.PendingDeltas() + j), factor, momentum);
+        }
+    }
+}
+
+// The errors of Count rows (1 to 4) of a block: each row's sum of d[j] * w,
+// written to e as one vector whose lanes past Count are 0 (the padding of the
+// layer below). The deltas are loaded once for all rows.
+template <int Count> KORVALIS_AVX2 void ErrorSums(const double* w, const double* d, std::int32_t Stride, double* e)
+{
+    __m256d acc[4];
+    const double* wr[Count];
 #pragma GCC unroll 16
     for (int r = 0; r < 4; ++r)
         acc[r] = _mm256_setzero_pd();
 #pragma GCC unroll 16
-    for (int r = 0; r < Count; ++r) {
-        g[r] = _mm256_set1_pd(-Rate * y[r]);
+    for (int r = 0; r < Count; ++r)
         wr[r] = w + static_cast<std::size_t>(r) * Stride;
-        dwr[r] = dw + static_cast<std::size_t>(r) * Stride;
-    }
     for (std::int32_t j = 0; j < Stride; j += 4) {
         const __m256d dj = Load(d + j);
 #pragma GCC unroll 16
-        for (int r = 0; r < Count; ++r) {
-            const __m256d wj = Load(wr[r] + j);
-            if constexpr (SumErrors)
-                acc[r] = _mm256_fmadd_pd(dj, wj, acc[r]);
-            const __m256d change = _mm256_fmadd_pd(dj, g[r], _mm256_mul_pd(Momentum, Load(dwr[r] + j)));
-            Store(dwr[r] + j, change);
-            Store(wr[r] + j, _mm256_add_pd(wj, change));
-        }
+        for (int r = 0; r < Count; ++r)
+            acc[r] = _mm256_fmadd_pd(dj, Load(wr[r] + j), acc[r]);
     }
-    if constexpr (SumErrors)
-        Store(e, LaneSums(acc[0], acc[1], acc[2], acc[3]));
+    Store(e, LaneSums(acc[0], acc[1], acc[2], acc[3]));
 }
 
-template <bool SumErrors>
-KORVALIS_AVX2 void BackBlock(TNetworkLayer& upper, const TNetworkLayer& lower, const double* d, double* e,
-                             const TStepParameters& P)
+// The errors the block passes to the layer below, with its weights as they
+// are before this step's change.
+KORVALIS_AVX2 void BlockErrors(const TNetworkLayer& upper, std::int32_t n, double* e)
 {
-    const std::int32_t n = lower.Size;
     const std::int32_t stride = upper.Stride;
-    const double* y = lower.Outputs();
-    double* w = upper.Weights();
-    double* dw = upper.WeightChanges();
-    const __m256d momentum = _mm256_set1_pd(P.Momentum);
+    const double* w = upper.Weights();
+    const double* d = upper.PendingDeltas();
     // From the last rows to the first: the forward pass has just read the
     // block from the first row to the last, so the last rows are still in the
-    // cache, and the first rows, read last here, are where the next forward
-    // pass begins. Each row's result does not depend on the order.
+    // cache.
     std::int32_t i = n & ~3;
-    const std::size_t row = static_cast<std::size_t>(i) * stride;
+    const double* tail = w + static_cast<std::size_t>(i) * stride;
     switch (n - i) {
     case 1:
-        BackRows<1, SumErrors>(w + row, dw + row, d, stride, y + i, e + i, P.Rate, momentum);
+        ErrorSums<1>(tail, d, stride, e + i);
         break;
     case 2:
-        BackRows<2, SumErrors>(w + row, dw + row, d, stride, y + i, e + i, P.Rate, momentum);
+        ErrorSums<2>(tail, d, stride, e + i);
         break;
     case 3:
-        BackRows<3, SumErrors>(w + row, dw + row, d, stride, y + i, e + i, P.Rate, momentum);
+        ErrorSums<3>(tail, d, stride, e + i);
         break;
     }
     while (i > 0) {
         i -= 4;
-        const std::size_t row = static_cast<std::size_t>(i) * stride;
-        BackRows<4, SumErrors>(w + row, dw + row, d, stride, y + i, e + i, P.Rate, momentum);
+        ErrorSums<4>(w + static_cast<std::size_t>(i) * stride, d, stride, e + i);
     }
 }
 
-KORVALIS_AVX2 void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double* e, double* d,
+// The step leaves each block's weight update pending: the deltas go where the
+// forward pass will find them, with -Rate * y for each row below.
+KORVALIS_AVX2 void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double* e, double*,
                                  const TStepParameters& P)
 {
     // Output errors, output minus target; the target has no padding, so its
@@ -324,6 +397,7 @@ KORVALIS_AVX2 void BackPropagate(std::span<TNetworkLayer> Layers, const double* 
         const std::int32_t stride = upper.Stride;
         // Deltas: (Alpha * y) * (1 - y) * e, as SigmoidDerivative rounds them.
         const double* y = upper.Outputs();
+        double* d = upper.PendingDeltas();
         for (std::int32_t j = 0; j < stride; j += 4) {
             const __m256d yj = Load(y + j);
             const __m256d slope = _mm256_mul_pd(_mm256_mul_pd(alpha, yj), _mm256_sub_pd(one, yj));
@@ -340,16 +414,19 @@ KORVALIS_AVX2 void BackPropagate(std::span<TNetworkLayer> Layers, const double* 
                 Store(t + j, _mm256_add_pd(Load(t + j), change));
             }
         }
-        // The input layer's errors are never used: the block above it skips
-        // the sums.
+        // The input layer's errors are never used.
         if (k > 1)
-            BackBlock<true>(upper, lower, d, e, P);
-        else
-            BackBlock<false>(upper, lower, d, e, P);
+            BlockErrors(upper, lower.Size, e);
+        const double* yLower = lower.Outputs();
+        double* factors = upper.PendingFactors();
+        for (std::int32_t i = 0; i < lower.Size; ++i)
+            factors[i] = -P.Rate * yLower[i];
+        upper.PendingMomentum = P.Momentum;
+        upper.UpdatePending = true;
     }
 }
 
-constinit const TComputeKernels Kernels{Propagate, BackPropagate};
+constinit const TComputeKernels Kernels{Propagate, BackPropagate, ApplyUpdates};
 
 } // namespace
 

@@ -168,4 +168,4 @@ void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double
 
 } // namespace
 
-constinit const TComputeKernels BaselineKernels{Propagate, BackPropagate};
+constinit const TComputeKernels BaselineKernels{Propagate, BackPropagate, nullptr};

@@ -18,11 +18,23 @@
 // up to a multiple of four, so that every row is a whole number of vectors of
 // four doubles; the padding holds 0 in every array and stays 0 through the
 // forward pass and the training step.
+//
+// A compute path may leave a training step's change of the weights pending
+// (ComputeKernels.h) so that the next forward pass applies it while it reads
+// the weights anyway: Pending then holds the step's deltas of this layer
+// (Stride values) and, for each row, -Rate times the output of its neuron
+// below (Rows values, rounded up to a multiple of four), and PendingMomentum
+// the momentum of that step. Each weight's change is then
+// fma(delta, factor, PendingMomentum * change) and the weight is its stored
+// value plus that change, exactly as the step would have computed them.
 struct TNetworkLayer {
     std::int32_t Size = 0;
     std::int32_t Stride = 0;
     std::int32_t Rows = 0; // the size of the layer below; 0 for the input layer
+    bool UpdatePending = false;
+    double PendingMomentum = 0;
     TAlignedDoubles Values;
+    TAlignedDoubles Pending;
 
     static std::int64_t StrideOf(std::int64_t Size) { return (Size + 3) & ~std::int64_t{3}; }
 
@@ -34,4 +46,16 @@ struct TNetworkLayer {
     double* Weights() { return Values.data() + 3 * static_cast<std::size_t>(Stride); }
     const double* Weights() const { return Values.data() + 3 * static_cast<std::size_t>(Stride); }
     double* WeightChanges() { return Weights() + static_cast<std::size_t>(Rows) * Stride; }
+    const double* WeightChanges() const { return Weights() + static_cast<std::size_t>(Rows) * Stride; }
+    double* PendingDeltas() { return Pending.data(); }
+    const double* PendingDeltas() const { return Pending.data(); }
+    double* PendingFactors() { return Pending.data() + Stride; }
+    const double* PendingFactors() const { return Pending.data() + Stride; }
+
+    // Sizes the work space of a pending update to the layer's shape; no update is pending.
+    void ResetPending()
+    {
+        UpdatePending = false;
+        Pending.assign(static_cast<std::size_t>(Stride) + StrideOf(Rows), 0.0);
+    }
 };

@@ -81,6 +81,7 @@ void TNeuralNetwork::SetCountLayers(std::int32_t Count)
 {
     if (Count > MaxCountLayers)
         RaiseTooManyLayers();
+    FPendingKernels = nullptr; // the weights go with the layers
     Epoch = 0;
     FCountLayers = Count;
     FValueCount = 0;
@@ -114,6 +115,8 @@ void TNeuralNetwork::SetLayerSize(std::int32_t Layer, std::int32_t Size)
         RaiseNetworkError(MsgLayerOutOfRange);
     if (Size < 0)
         RaiseError(MsgRangeError);
+    // The blocks that are not rebuilt keep their trained weights.
+    ApplyPendingUpdates();
     // Only the values next to this layer change, so the check costs the same
     // whatever the number of layers: loading a section of many layers stays
     // linear.
@@ -139,6 +142,7 @@ void TNeuralNetwork::SetLayerSize(std::int32_t Layer, std::int32_t Size)
     layer.Rows = Layer > 0 ? FLayers[Layer - 1].Size : 0;
     layer.Values.assign(
         3 * static_cast<std::size_t>(layer.Stride) + 2 * static_cast<std::size_t>(layer.Rows) * layer.Stride, 0.0);
+    layer.ResetPending();
     if (Layer > 0) {
         RebuildWeights(layer, layer.Rows);
         for (std::int32_t j = 0; j < Size; ++j)
@@ -161,6 +165,7 @@ void TNeuralNetwork::RebuildWeights(TNetworkLayer& Layer, std::int32_t Rows)
         std::copy_n(Layer.Values.begin(), head, values.begin());
         Layer.Values = std::move(values);
         Layer.Rows = Rows;
+        Layer.ResetPending();
     } else {
         std::fill(Layer.Values.begin() + static_cast<std::ptrdiff_t>(head), Layer.Values.end(), 0.0);
     }
@@ -187,10 +192,25 @@ void TNeuralNetwork::RaiseBadOutput() const
     RaiseNetworkError(FCountLayers == 0 ? MsgNotConfigured : MsgBadOutput);
 }
 
+void TNeuralNetwork::ApplyPendingUpdates()
+{
+    if (FPendingKernels == nullptr)
+        return;
+    FPendingKernels->ApplyUpdates(FLayers);
+    FPendingKernels = nullptr;
+}
+
 void TNeuralNetwork::Propagate()
 {
-    if (FCountLayers > 1)
-        ActiveKernels().Propagate(FLayers, Alpha);
+    if (FCountLayers < 2)
+        return;
+    // The path that left the update applies it on the way, unless the
+    // path has been switched since.
+    const TComputeKernels& kernels = ActiveKernels();
+    if (FPendingKernels != &kernels)
+        ApplyPendingUpdates();
+    kernels.Propagate(FLayers, Alpha);
+    FPendingKernels = nullptr;
 }
 
 void TNeuralNetwork::BackPropagate(std::span<const double> Target)
@@ -199,17 +219,31 @@ void TNeuralNetwork::BackPropagate(std::span<const double> Target)
         RaiseNetworkError(MsgNotConfigured);
     if (Target.size() < static_cast<std::size_t>(FLayers[FCountLayers - 1].Size))
         RaiseError(MsgRangeError);
-    ActiveKernels().BackPropagate(FLayers, Target.data(), FErrors.data(), FDeltas.data(), {Alpha, FTeachSpeed, Miu});
+    // A second step without a forward pass between starts from the weights
+    // the first one left.
+    ApplyPendingUpdates();
+    const TComputeKernels& kernels = ActiveKernels();
+    kernels.BackPropagate(FLayers, Target.data(), FErrors.data(), FDeltas.data(), {Alpha, FTeachSpeed, Miu});
+    if (kernels.ApplyUpdates != nullptr)
+        FPendingKernels = &kernels;
 }
 
 double TNeuralNetwork::GetW(std::int32_t Layer, std::int32_t From, std::int32_t To) const
 {
     const TNetworkLayer& upper = FLayers[Layer + 1];
-    return upper.Weights()[static_cast<std::size_t>(From) * upper.Stride + To];
+    const std::size_t k = static_cast<std::size_t>(From) * upper.Stride + To;
+    const double w = upper.Weights()[k];
+    if (!upper.UpdatePending)
+        return w;
+    // The weight as the pending update will leave it, by the same arithmetic.
+    const double change = std::fma(upper.PendingDeltas()[To], upper.PendingFactors()[From],
+                                   upper.PendingMomentum * upper.WeightChanges()[k]);
+    return w + change;
 }
 
 void TNeuralNetwork::SetW(std::int32_t Layer, std::int32_t From, std::int32_t To, double Value)
 {
+    ApplyPendingUpdates();
     TNetworkLayer& upper = FLayers[Layer + 1];
     upper.Weights()[static_cast<std::size_t>(From) * upper.Stride + To] = Value;
 }

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+struct TComputeKernels;
+
 // The logistic function 1 / (1 + e^(-Alpha * X)).
 double Sigmoid(double X, double Alpha);
 // Its derivative expressed through its value Y = Sigmoid(X, Alpha).
@@ -86,10 +88,16 @@ private:
     [[noreturn]] void RaiseBadOutput() const;
     std::int64_t ValuesOfLayer(std::int32_t Layer, std::int32_t Size) const;
     void RebuildWeights(TNetworkLayer& Layer, std::int32_t Rows);
+    // Applies the weight changes of the last training step that its compute
+    // path left for the next forward pass. Every operation that writes
+    // weights or reshapes the network calls it first; GetW adds the pending
+    // change itself, so no reader ever sees a weight without its change.
+    void ApplyPendingUpdates();
 
-    std::vector<TNetworkLayer> FLayers; // CountLayers entries
-    TAlignedDoubles FErrors;            // work buffers of the training step,
-    TAlignedDoubles FDeltas;            // each as long as the largest layer, padded
+    std::vector<TNetworkLayer> FLayers;               // CountLayers entries
+    const TComputeKernels* FPendingKernels = nullptr; // the path whose update is pending, if any
+    TAlignedDoubles FErrors;                          // work buffers of the training step,
+    TAlignedDoubles FDeltas;                          // each as long as the largest layer, padded
     double FTeachSpeed = 0.95;
     std::int32_t FCountLayers = 0;
     std::int32_t FMaxLayerSize = 0;

@@ -132,6 +132,81 @@ TEST_P(OnComputePath, StepsMatchThePlainAlgorithm)
     }
 }
 
+// A path may leave a step's change of the weights for the next forward pass
+// to apply. Whatever comes between two steps (reading the weights, a copy, a
+// forward pass of another example on either path, a second step on the same
+// example) sees the weights with the change, and training goes on to the
+// same bits as when nothing comes between.
+TEST_P(OnComputePath, WhatComesBetweenStepsChangesNoBit)
+{
+    auto weights = [](const TNeuralNetwork& net) {
+        std::vector<double> all;
+        for (int l = 0; l + 1 < net.CountLayers(); ++l)
+            for (int j = 0; j < net.GetLayerSize(l + 1); ++j) {
+                for (int i = 0; i < net.GetLayerSize(l); ++i)
+                    all.push_back(net.GetW(l, i, j));
+                all.push_back(net.GetWT(l, j));
+            }
+        return all;
+    };
+    for (const std::vector<int>& shape : Shapes) {
+        SCOPED_TRACE(testing::PrintToString(shape));
+        SetRandSeed(8);
+        TNeuralNetwork plain = MakeNetwork(shape);
+        SetSpreadWeights(plain);
+        plain.SetTeachSpeed(0.4);
+        plain.Miu = 0.8;
+        TNeuralNetwork busy = plain;
+        for (int step = 0; step < 12; ++step) {
+            std::vector<double> inputs(shape.front()), other(shape.front()), target(shape.back());
+            for (double& x : inputs)
+                x = RandomReal() * 2 - 1;
+            for (double& x : other)
+                x = RandomReal();
+            for (double& t : target)
+                t = RandomReal();
+            for (TNeuralNetwork* net : {&plain, &busy}) {
+                SetInputs(*net, inputs);
+                net->Propagate();
+                net->BackPropagate(target);
+            }
+            const std::vector<double> seen = weights(busy);
+            switch (step % 4) {
+            case 0: { // a copy, a weight written back as it reads
+                TNeuralNetwork copy = busy;
+                if (shape[1] > 0)
+                    copy.SetW(0, 0, 0, copy.GetW(0, 0, 0));
+                EXPECT_EQ(weights(copy), seen);
+                break;
+            }
+            case 1: // a forward pass of another example
+                SetInputs(busy, other);
+                busy.Propagate();
+                EXPECT_EQ(weights(busy), seen);
+                break;
+            case 2: { // a forward pass on the other path, as after a weight written back
+                TNeuralNetwork copy = busy;
+                if (shape[1] > 0)
+                    copy.SetW(0, 0, 0, copy.GetW(0, 0, 0));
+                const TComputePath path = ActiveComputePath();
+                SelectComputePath(path == TComputePath::Baseline ? TComputePath::Avx2Fma : TComputePath::Baseline);
+                busy.Propagate();
+                copy.Propagate();
+                SelectComputePath(path);
+                EXPECT_EQ(Outputs(busy), Outputs(copy));
+                EXPECT_EQ(weights(busy), seen);
+                break;
+            }
+            case 3: // the same example stepped once more, on both
+                plain.BackPropagate(target);
+                busy.BackPropagate(target);
+                break;
+            }
+        }
+        EXPECT_EQ(weights(busy), weights(plain));
+    }
+}
+
 // Every output is the logistic function of its sum, to the last bits, over
 // the whole range of the exponential; where the exponential overflows, the
 // overflow is flagged, and nowhere else.
