@@ -160,6 +160,7 @@ void TfrmWizard::ShowModel()
     btnPrev->setEnabled(FModel.btnPrev.Enabled);
     btnNext->setEnabled(FModel.btnNext.Enabled);
     btnQuit->setEnabled(FModel.btnQuit.Enabled);
+    FStatusPending = false;
     const QString status = QString::fromStdString(FModel.sbStatus);
     if (sbStatus->currentMessage() != status)
         sbStatus->showMessage(status);
@@ -330,12 +331,19 @@ void TfrmWizard::ShowStatus(const std::string& Text)
     sbStatus->repaint();
 }
 
-void TfrmWizard::StatusChanged(const std::string& Text)
+void TfrmWizard::StatusChanged(const std::string& /*Text*/)
 {
-    sbStatus->showMessage(QString::fromStdString(Text));
+    // A run changes the status at every epoch, far more often than the window
+    // can be seen: the line takes the model's text when the window processes
+    // its messages next, or shows the model.
+    FStatusPending = true;
 }
 
 void TfrmWizard::ProcessMessages()
 {
+    if (FStatusPending) {
+        FStatusPending = false;
+        sbStatus->showMessage(QString::fromStdString(FModel.sbStatus));
+    }
     QCoreApplication::processEvents();
 }

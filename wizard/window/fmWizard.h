@@ -84,6 +84,8 @@ private:
     // Set while the controls are being destroyed: what they report then
     // (focus leaving a box) is no user action.
     bool FDestroying = false;
+    // The model's status changed during a run and is not shown yet.
+    bool FStatusPending = false;
 
     QFrame* Bevel3;
     QLabel* imgImage;

@@ -37,9 +37,11 @@ constexpr int RecordsPerClockRead = 32;
 // and Tag, the icon timer held still, and the drawing of every epoch. The
 // points and errors of the epoch going on are kept here and handed to the
 // panels and the histogram when it has ended, so whenever they paint they
-// show the last finished epoch, never a mixture of two. They paint when the
-// window processes its messages next: drawing every epoch of a fast run
-// would draw many pictures that nobody sees.
+// show the last finished epoch, never a mixture of two. The grid's texts are
+// written and the widgets asked to paint right before the window processes
+// its messages, and before the run's message and end: nothing can look at the
+// window in between (the run holds the thread), and a fast run would
+// otherwise write texts and ask for pictures that nobody sees.
 class TLearnPage : public TWizardPage, private TLearnView {
     Q_DECLARE_TR_FUNCTIONS(TLearnPage)
 
@@ -54,13 +56,14 @@ private:
     void SetCell(int Col, int Row, const QString& Text);
     void EnableTimer1(bool Enabled);
     void PumpWhenDue();
+    void ShowFinishedEpoch();
     void btnLearningCurveClick();
 
     // TLearnView
     void RunStarted(std::int32_t TeachCount, std::int32_t TestCount) override;
     void StopRequested() override { btnLearn->setText(tr("Ждите...")); }
     void RunEnded() override;
-    void ShowMessage(const std::string& Text) override { ShowPlainMessage(Text); }
+    void ShowMessage(const std::string& Text) override;
     void EpochStarted() override { FErrors.Clear(); }
     void TeachRecord(std::int32_t Index, double X, double Y, double E) override;
     void TestRecord(std::int32_t Index, double X, double Y, double E) override;
@@ -78,6 +81,9 @@ private:
     std::vector<TGraphPoint> FTeachPoints;
     std::vector<TGraphPoint> FTestPoints;
     THistoCounts FErrors;
+    // The statistics of the last finished epoch, while the grid does not show them.
+    TEpochStats FFinishedStats;
+    bool FFinishedPending = false;
     QElapsedTimer FPumpClock;
     int FRecordsToClockRead = RecordsPerClockRead;
 };
@@ -190,6 +196,7 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     // Every point is set in every epoch before the panels are given them.
     FTeachPoints.resize(gpTeach->PountsCount() > 0 ? gpTeach->PountsCount() : 0);
     FTestPoints.resize(gpTest->PountsCount() > 0 ? gpTest->PountsCount() : 0);
+    FFinishedPending = false;
     hErrors->repaint();
     FPumpClock.start();
 }
@@ -204,8 +211,18 @@ void TLearnPage::btnLearningCurveClick()
     FLearningCurve->activateWindow();
 }
 
+void TLearnPage::ShowMessage(const std::string& Text)
+{
+    // Behind the message box the window shows the last finished epoch, its
+    // status line too.
+    ShowFinishedEpoch();
+    FRunner.ShowModel();
+    ShowPlainMessage(Text);
+}
+
 void TLearnPage::RunEnded()
 {
+    ShowFinishedEpoch();
     SetLearnButton(tr("Пуск обучения"), tr("Начало обучение системы"));
     btnLearn->setProperty("Tag", 0);
     EnableTimer1(true);
@@ -219,7 +236,8 @@ void TLearnPage::PumpWhenDue()
     FRecordsToClockRead = elapsed >= PumpIntervalMs ? 1 : RecordsPerClockRead;
     if (elapsed < PumpIntervalMs)
         return;
-    QCoreApplication::processEvents();
+    ShowFinishedEpoch();
+    FModel.ProcessMessages();
     FPumpClock.start();
 }
 
@@ -239,13 +257,22 @@ void TLearnPage::TestRecord(std::int32_t Index, double X, double Y, double E)
 
 void TLearnPage::ShowEpoch(const TEpochStats& Stats)
 {
-    for (int col = 1; col <= 2; ++col)
-        for (int row = 1; row <= 3; ++row)
-            SetCell(col, row, QString::fromStdString(StatCell(Stats, col, row)));
     // The panels give back their old points, which the next epoch overwrites.
     gpTeach->SetPoints(FTeachPoints);
     gpTest->SetPoints(FTestPoints);
     hErrors->SetCounts(FErrors);
+    FFinishedStats = Stats;
+    FFinishedPending = true;
+}
+
+void TLearnPage::ShowFinishedEpoch()
+{
+    if (!FFinishedPending)
+        return;
+    FFinishedPending = false;
+    for (int col = 1; col <= 2; ++col)
+        for (int row = 1; row <= 3; ++row)
+            SetCell(col, row, QString::fromStdString(StatCell(FFinishedStats, col, row)));
     gpTeach->update();
     gpTest->update();
     hErrors->update();

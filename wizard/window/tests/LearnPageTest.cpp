@@ -206,7 +206,8 @@ TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
 
 // The panels and the histogram are handed an epoch's records when it has
 // ended, so a picture taken in the middle of an epoch is the one of the epoch
-// before: the same network trained for exactly that many epochs shows it.
+// before: the same network trained for exactly that many epochs shows it, and
+// so do the grid and the status line.
 TEST_F(TrainingPage, PictureInTheMiddleOfAnEpochIsTheLastFinishedOne)
 {
     Find<QCheckBox>("cbEpoch")->click();
@@ -216,6 +217,7 @@ TEST_F(TrainingPage, PictureInTheMiddleOfAnEpochIsTheLastFinishedOne)
     std::int32_t finished = 0;
     std::vector<QImage> during;
     QStringList figures;
+    QString status;
     std::function<void()> grabInTheMiddle = [&] {
         // Every epoch begins at position 0.
         if (Model().FNetwork.Epoch < 2 || Model().FSample.FIndexPos == 0) {
@@ -225,12 +227,14 @@ TEST_F(TrainingPage, PictureInTheMiddleOfAnEpochIsTheLastFinishedOne)
         finished = Model().FNetwork.Epoch;
         during = Pictures();
         figures = Figures();
+        status = Find<QStatusBar>("sbStatus")->currentMessage();
         Learn()->click();
     };
     QTimer::singleShot(1, Learn(), grabInTheMiddle);
     Learn()->click();
     ASSERT_GE(finished, 2);
     ASSERT_TRUE(modal.Boxes.empty());
+    EXPECT_EQ(status, QString("Эпоха: %1").arg(finished));
 
     Model().FNetwork = untrained;
     Model().LearnConfig.seEpoch.SetValue(finished - 1);
