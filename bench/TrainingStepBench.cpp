@@ -12,6 +12,12 @@
 // Our step runs on the compute path the processor gets by default and, where
 // that is not the baseline path, on the baseline path as well
 // ("Korvalis-baseline"), which other processors get.
+//
+// Beside them, on processors with AVX2 and FMA, "UpdateOnly" is the floor of
+// any step that reads and writes each weight and its change once (32 bytes
+// per weight): the update alone over two arrays as large as the network's
+// padded weights, without the forward pass, the errors or the logistic
+// function.
 
 #include "ComputePath.h"
 #include "Conversions.h"
@@ -21,6 +27,10 @@
 #include "neural.h"
 
 #include <benchmark/benchmark.h>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -222,6 +232,43 @@ void BenchFann(benchmark::State& state, const TShape& shape)
     fann_destroy(ann);
 }
 
+#if defined(__x86_64__)
+// change := d * g + Momentum * change; w := w + change, four at a time.
+__attribute__((target("avx2,fma"))) void UpdatePass(double* w, double* dw, std::size_t n)
+{
+    const __m256d d = _mm256_set1_pd(1e-3), g = _mm256_set1_pd(-1e-3), momentum = _mm256_set1_pd(Momentum);
+    for (std::size_t j = 0; j < n; j += 4) {
+        const __m256d change = _mm256_fmadd_pd(d, g, _mm256_mul_pd(momentum, _mm256_load_pd(dw + j)));
+        _mm256_store_pd(dw + j, change);
+        _mm256_store_pd(w + j, _mm256_add_pd(_mm256_load_pd(w + j), change));
+    }
+}
+
+// The padded weights of the shape, as the engine lays them out.
+std::size_t PaddedWeights(const TShape& shape)
+{
+    std::size_t n = 0;
+    for (std::size_t l = 0; l + 1 < shape.Sizes.size(); ++l)
+        n += static_cast<std::size_t>(shape.Sizes[l]) * TNetworkLayer::StrideOf(shape.Sizes[l + 1]);
+    return n;
+}
+
+void BenchUpdateOnly(benchmark::State& state, const TShape& shape)
+{
+    const std::size_t n = PaddedWeights(shape);
+    TAlignedDoubles w(n, 0.5), dw(n, 0.0);
+    for (auto _ : state) {
+        UpdatePass(w.data(), dw.data(), n);
+        benchmark::ClobberMemory();
+    }
+}
+#endif
+
+std::string UpdateOnlyName(const TShape& Shape)
+{
+    return std::string("TrainingStep/UpdateOnly/") + Shape.Name;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -237,6 +284,10 @@ int main(int argc, char** argv)
         for (const TComputePath path : Paths())
             benchmark::RegisterBenchmark(OurName(path, shape).c_str(), BenchOurs, path, shape);
         benchmark::RegisterBenchmark((std::string("TrainingStep/FANN/") + shape.Name).c_str(), BenchFann, shape);
+#if defined(__x86_64__)
+        if (ComputePathSupported(TComputePath::Avx2Fma))
+            benchmark::RegisterBenchmark(UpdateOnlyName(shape).c_str(), BenchUpdateOnly, shape);
+#endif
     }
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -247,5 +298,8 @@ int main(int argc, char** argv)
         for (const TShape& shape : Shapes)
             reporter.PrintRatio(std::string(shape.Name) + " " + ComputePathName(path), OurName(path, shape),
                                 std::string("TrainingStep/FANN/") + shape.Name);
+    for (const TShape& shape : Shapes)
+        reporter.PrintRatio(std::string(shape.Name) + " update only", UpdateOnlyName(shape),
+                            std::string("TrainingStep/FANN/") + shape.Name);
     return 0;
 }

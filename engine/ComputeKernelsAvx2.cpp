@@ -417,10 +417,11 @@ KORVALIS_AVX2 void BackPropagate(std::span<TNetworkLayer> Layers, const double* 
         // The input layer's errors are never used.
         if (k > 1)
             BlockErrors(upper, lower.Size, e);
+        // The factors' room is padded like the outputs below.
         const double* yLower = lower.Outputs();
         double* factors = upper.PendingFactors();
-        for (std::int32_t i = 0; i < lower.Size; ++i)
-            factors[i] = -P.Rate * yLower[i];
+        for (std::int32_t i = 0; i < lower.Stride; i += 4)
+            Store(factors + i, _mm256_mul_pd(rate, Load(yLower + i)));
         upper.PendingMomentum = P.Momentum;
         upper.UpdatePending = true;
     }
