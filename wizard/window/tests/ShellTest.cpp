@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -430,18 +431,39 @@ TEST_F(Shell, F1OpensTheTopicOfTheFocusedControl)
     EXPECT_EQ(TopicShown(), "61.html");
 }
 
-// The topic F1 opens is written in the chosen language.
+// The topic F1 opens is written in the chosen language; a topic not written
+// in English is shown in Russian rather than not at all.
 TEST_F(Shell, F1OpensTheTopicInTheChosenLanguage)
 {
+    // A topic of this process's own, written in Russian only.
+    const int russianOnly = static_cast<int>(QCoreApplication::applicationPid());
+    const QString russianOnlyFile = ProgramFile(QStringLiteral("help/%1.html").arg(russianOnly));
+    {
+        QFile topic(russianOnlyFile);
+        ASSERT_TRUE(topic.open(QIODevice::WriteOnly));
+        topic.write("<html><head><title>Только по-русски</title></head><body><p>Текст</p></body></html>");
+    }
+    const auto removeTopic = qScopeGuard([&] { QFile::remove(russianOnlyFile); });
     auto* application = static_cast<TApplication*>(QCoreApplication::instance());
-    for (const auto& [language, heading] : {std::pair{TLanguage::English, "Step 1. Training sample"},
-                                            std::pair{TLanguage::Russian, "Шаг 1. Обучающая выборка"}}) {
-        ASSERT_TRUE(application->LoadTranslations(language));
-        QTest::keyClick(Find<QLineEdit>("edtLearnSampleFileName"), Qt::Key_F1);
+    auto* edit = Find<QLineEdit>("edtLearnSampleFileName");
+    struct TCase {
+        TLanguage Language;
+        int HelpContext;
+        const char* File;
+        const char* Heading;
+    };
+    for (const TCase& c : {TCase{TLanguage::English, 61, "help/en/61.html", "Step 1. Training sample"},
+                           TCase{TLanguage::English, russianOnly, "", "Только по-русски"},
+                           TCase{TLanguage::Russian, 61, "help/61.html", "Шаг 1. Обучающая выборка"}}) {
+        ASSERT_TRUE(application->LoadTranslations(c.Language));
+        edit->setProperty("HelpContext", c.HelpContext);
+        QTest::keyClick(edit, Qt::Key_F1);
         ASSERT_NE(Help(), nullptr);
-        EXPECT_EQ(TopicShown(), "61.html");
-        EXPECT_EQ(Help()->findChild<QTextBrowser*>(QStringLiteral("mTopic"))->documentTitle(),
-                  QString::fromUtf8(heading));
+        auto* topic = Help()->findChild<QTextBrowser*>(QStringLiteral("mTopic"));
+        const QString expected = *c.File ? ProgramFile(QString::fromLatin1(c.File)) : russianOnlyFile;
+        EXPECT_EQ(QFileInfo(topic->source().toLocalFile()).canonicalFilePath().toStdString(),
+                  QFileInfo(expected).canonicalFilePath().toStdString());
+        EXPECT_EQ(topic->documentTitle().toStdString(), c.Heading);
     }
 }
 
