@@ -5,6 +5,9 @@
 #include "Application.h"
 #include "ShellProbe.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -15,6 +18,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
+    // Qt's file dialog opens in the folder it showed last, which it keeps in
+    // the configuration folder: each run of the tests has a folder of its own,
+    // so that neither the user's settings nor another run's change what a
+    // test's dialog shows, and no test changes the user's.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     std::setlocale(LC_NUMERIC, "C");
     application.LoadTranslations(TLanguage::Russian);
     if (argc == 3 && QByteArray(argv[1]) == StartUpProbeOption)
