@@ -1,25 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the wizard window on every page into PNG files, to look at the
 // layout without a display: grab_pages [--lang ru|en] <folder> [project.krv].
-// The splash, the About box, a help topic and the boxes come out beside them,
-// in the user's language or that of --lang; with a
-// project, the window that has loaded it (project.png) and, when it opens on
-// the prediction page, has computed the outputs for inputs 1, 2, ...
-// (predict.png).
+// The splash, the About box, a help topic, the boxes and the open dialog come
+// out beside them, in the user's language or that of --lang; with a project,
+// the window that has loaded it (project.png) and, when it opens on the
+// prediction page, has computed the outputs for inputs 1, 2, ... (predict.png).
 #include "Application.h"
 #include "Modal.h"
 #include "ProjectFile.h"
+#include "Translation.h"
 #include "fmAbout.h"
 #include "fmHelp.h"
 #include "fmSplash.h"
 #include "fmWizard.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <clocale>
@@ -68,6 +70,18 @@ int main(int argc, char** argv)
         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     grabBox(QStringLiteral("error.png"));
     ShowErrorBox(QCoreApplication::translate("TWizardModel", "Не указано имя файла БД"));
+    grabBox(QStringLiteral("message.png"));
+    ShowPlainMessage(Tr("TLearnModel", "Обучение завершено успешно"));
+    // Qt's own open dialog with the first page's filters, in the folder it
+    // opens in for a user without settings of Qt's.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    grabBox(QStringLiteral("open.png"));
+    TModal::Current().OpenFileName(
+        &form,
+        QCoreApplication::translate("TLearnSamplePage",
+                                    "Все выборки (*.txt *.csv *.dbf *.db *.krv);;Текстовые файлы (*.txt);;Файлы "
+                                    "Korvalis (*.krv);;Файлы БД (*.dbf *.db);;Файлы CSV (*.csv)"));
     TModal::Install(&modal);
 
     TfrmSplash splash;
