@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>, пропущено строк: </source>
-        <translation>, lines passed over: </translation>
+        <translation>, skipped lines: </translation>
     </message>
     <message>
         <source>Пропущены строки: </source>
-        <translation>Lines passed over: </translation>
+        <translation>Skipped lines: </translation>
     </message>
 </context>
 <context>
