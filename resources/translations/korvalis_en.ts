@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>. Открываются файлы .txt, .csv, .dbf и .db</source>
-        <translation>. The files opened are .txt, .csv, .dbf and .db</translation>
+        <translation>. A sample can be a .txt, .csv, .dbf or .db file</translation>
     </message>
     <message>
         <source>В выборке </source>
