@@ -28,10 +28,12 @@ constexpr int Help = 66;
 // second move smoothly, and a click handled within this time is as prompt as
 // the user can tell; at 15 ms the repaints took 5 % of a run.
 constexpr qint64 PumpIntervalMs = 40;
-// Reading the clock costs about as much as a tenth of a small network's
-// training step, so it is read only every few records, unless the records
-// are so slow that a few of them already pass the interval.
-constexpr int RecordsPerClockRead = 32;
+// Reading the clock costs about a third of a small network's record, so it
+// is read about once a millisecond, whatever a record takes: the number of
+// records between two reads doubles while they take less than half a
+// millisecond and halves while they take more than two.
+constexpr qint64 ClockReadNs = 1000000;
+constexpr int MaxRecordsPerClockRead = 1 << 16;
 
 // The page shows the run that its model goes through: the button's caption
 // and Tag, the icon timer held still, and the drawing of every epoch. The
@@ -85,7 +87,9 @@ private:
     TEpochStats FFinishedStats;
     bool FFinishedPending = false;
     QElapsedTimer FPumpClock;
-    int FRecordsToClockRead = RecordsPerClockRead;
+    qint64 FLastClockRead = 0; // nanoseconds on FPumpClock
+    int FRecordsPerClockRead = 1;
+    int FRecordsToClockRead = 1;
 };
 
 TLearnPage::TLearnPage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(Model, Runner, "tsLearn", Help)
@@ -199,6 +203,8 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     FFinishedPending = false;
     hErrors->repaint();
     FPumpClock.start();
+    FLastClockRead = 0;
+    FRecordsPerClockRead = FRecordsToClockRead = 1;
 }
 
 void TLearnPage::btnLearningCurveClick()
@@ -232,13 +238,20 @@ void TLearnPage::PumpWhenDue()
 {
     if (--FRecordsToClockRead > 0)
         return;
-    const qint64 elapsed = FPumpClock.elapsed();
-    FRecordsToClockRead = elapsed >= PumpIntervalMs ? 1 : RecordsPerClockRead;
-    if (elapsed < PumpIntervalMs)
+    const qint64 elapsed = FPumpClock.nsecsElapsed();
+    const qint64 sinceRead = elapsed - FLastClockRead;
+    FLastClockRead = elapsed;
+    if (sinceRead < ClockReadNs / 2 && FRecordsPerClockRead < MaxRecordsPerClockRead)
+        FRecordsPerClockRead *= 2;
+    else if (sinceRead > 2 * ClockReadNs && FRecordsPerClockRead > 1)
+        FRecordsPerClockRead /= 2;
+    FRecordsToClockRead = FRecordsPerClockRead;
+    if (elapsed < PumpIntervalMs * 1000000)
         return;
     ShowFinishedEpoch();
     FModel.ProcessMessages();
     FPumpClock.start();
+    FLastClockRead = 0;
 }
 
 void TLearnPage::TeachRecord(std::int32_t Index, double X, double Y, double E)
