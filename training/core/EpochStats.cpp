@@ -28,7 +28,10 @@ std::string StatCell(const TEpochStats& Stats, int Col, int Row)
     }
 }
 
-std::string EpochStatusText(const TEpochStats& Stats)
+TEpochStatusText::TEpochStatusText() : FWord(Tr("EpochStats", "Эпоха: "))
+{}
+
+std::string TEpochStatusText::operator()(const TEpochStats& Stats) const
 {
-    return Tr("EpochStats", "Эпоха: ") + IntToStr(Stats.Epoch);
+    return FWord + IntToStr(Stats.Epoch);
 }

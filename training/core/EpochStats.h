@@ -21,5 +21,13 @@ struct TEpochStats {
 // and 2 the test part; rows 1 mean error, 2 largest error, 3 recognised share.
 std::string StatCell(const TEpochStats& Stats, int Col, int Row);
 
-// The status line during a run: "Эпоха: " and the epoch count.
-std::string EpochStatusText(const TEpochStats& Stats);
+// The status line during a run: "Эпоха: " and the epoch count. A run writes
+// it at every epoch, so the word is translated once, when the run begins.
+class TEpochStatusText {
+public:
+    TEpochStatusText();
+    std::string operator()(const TEpochStats& Stats) const;
+
+private:
+    std::string FWord;
+};

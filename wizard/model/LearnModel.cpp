@@ -24,7 +24,7 @@ public:
     void TestRecord(std::int32_t Index, double X, double Y, double E) override { FView.TestRecord(Index, X, Y, E); }
     void ShowEpoch(const TEpochStats& Stats) override
     {
-        FWizard.SetStatus(EpochStatusText(Stats));
+        FWizard.SetStatus(FStatusText(Stats));
         FView.ShowEpoch(Stats);
     }
     void EpochEnded(const TEpochStats& Stats) override
@@ -37,6 +37,7 @@ private:
     TWizardModel& FWizard;
     TLearnView& FView;
     TEpochHistory& FHistory;
+    const TEpochStatusText FStatusText;
 };
 
 // The run going on, for a stop request; none once it is over, however it ended.

@@ -536,7 +536,7 @@ TEST(EpochStats, CellTexts)
             EXPECT_EQ(StatCell(Stats, Col, 3), Case.Share);
         }
     }
-    EXPECT_EQ(EpochStatusText({.Epoch = 12}), "Эпоха: 12");
+    EXPECT_EQ(TEpochStatusText()({.Epoch = 12}), "Эпоха: 12");
 }
 
 } // namespace
