@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 namespace {
 const QColor GridColor(128, 128, 128);
 const QColor DiagonalColor(0, 255, 255);
@@ -61,7 +63,8 @@ void TGraphPanel::DrawPoints()
     }
 }
 
-void TGraphPanel::paintEvent(QPaintEvent*)
+// The black square with its grid and diagonal, which depend on the size alone.
+void TGraphPanel::DrawBackground()
 {
     const int W = width();
     const int H = height();
@@ -69,29 +72,38 @@ void TGraphPanel::paintEvent(QPaintEvent*)
     const double h = H - 10;
     // The image holds one pixel per logical pixel of the widget, so the
     // geometry below is exact; a high-density screen scales the copy as a whole.
+    FBackground = QImage(size(), QImage::Format_RGB32);
+    FBackground.setDevicePixelRatio(1);
+    FBackground.fill(Qt::black);
+    QPainter Painter(&FBackground);
+    // Lines from point to point without their end points.
+    for (int i = 0; i <= 10; ++i) {
+        const int x = RoundHalfEven(i * w / 10 + 5);
+        const int y = RoundHalfEven(i * h / 10 + 5);
+        if (H > 10)
+            Painter.fillRect(QRect(x, 5, 1, H - 10), GridColor);
+        if (W > 10)
+            Painter.fillRect(QRect(5, y, W - 10, 1), GridColor);
+    }
+    // The diagonal likewise: a flat cap leaves out its end point, which
+    // stays the grid's corner.
+    QPen Diagonal(DiagonalColor, 0);
+    Diagonal.setCapStyle(Qt::FlatCap);
+    Painter.setPen(Diagonal);
+    Painter.drawLine(QPoint(5, H - 5), QPoint(W - 5, 5));
+}
+
+void TGraphPanel::paintEvent(QPaintEvent*)
+{
+    // A run paints the panel some 25 times a second: the background is drawn
+    // once for its size and copied into the image before the points.
+    if (FBackground.size() != size())
+        DrawBackground();
     if (FBitmap.size() != size()) {
         FBitmap = QImage(size(), QImage::Format_RGB32);
         FBitmap.setDevicePixelRatio(1);
     }
-    FBitmap.fill(Qt::black);
-    {
-        QPainter Painter(&FBitmap);
-        // Lines from point to point without their end points.
-        for (int i = 0; i <= 10; ++i) {
-            const int x = RoundHalfEven(i * w / 10 + 5);
-            const int y = RoundHalfEven(i * h / 10 + 5);
-            if (H > 10)
-                Painter.fillRect(QRect(x, 5, 1, H - 10), GridColor);
-            if (W > 10)
-                Painter.fillRect(QRect(5, y, W - 10, 1), GridColor);
-        }
-        // The diagonal likewise: a flat cap leaves out its end point, which
-        // stays the grid's corner.
-        QPen Diagonal(DiagonalColor, 0);
-        Diagonal.setCapStyle(Qt::FlatCap);
-        Painter.setPen(Diagonal);
-        Painter.drawLine(QPoint(5, H - 5), QPoint(W - 5, 5));
-    }
+    std::memcpy(FBitmap.bits(), FBackground.constBits(), static_cast<std::size_t>(FBitmap.sizeInBytes()));
     DrawPoints();
     QPainter(this).drawImage(rect(), FBitmap);
 }

@@ -47,10 +47,12 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
+    void DrawBackground();
     void DrawPoints();
 
     std::vector<TGraphPoint> FPoints;
     std::int32_t FPountsCount = 0;
     QColor FColor{Qt::black};
+    QImage FBackground;
     QImage FBitmap;
 };

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 // The out-of-range bars always use this colour, whatever the series colours.
 const QColor OutOfRangeColor(255, 0, 0);
@@ -41,11 +43,22 @@ int BarTop(int Base, int Height, std::int32_t Count, std::int32_t Total)
 }
 
 // Filled rectangles include their left and top edges and exclude the right
-// and bottom ones; an empty one draws nothing.
-void FillSpan(QPainter& Painter, int Left, int Right, int Top, int Bottom, const QColor& Colour)
+// and bottom ones; an empty one draws nothing. The histogram is painted some
+// 25 times a second during a run, so its rectangles are written straight into
+// the image's pixels, clipped to the image, the same pixels a painter fills.
+void FillSpan(QImage& Image, int Left, int Right, int Top, int Bottom, const QColor& Colour)
 {
-    if (Right > Left && Bottom > Top)
-        Painter.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), Colour);
+    Left = std::max(Left, 0);
+    Top = std::max(Top, 0);
+    Right = std::min(Right, Image.width());
+    Bottom = std::min(Bottom, Image.height());
+    if (Right <= Left || Bottom <= Top)
+        return;
+    const QRgb Pixel = Colour.rgb();
+    for (int y = Top; y < Bottom; ++y) {
+        QRgb* const Row = reinterpret_cast<QRgb*>(Image.scanLine(y));
+        std::fill(Row + Left, Row + Right, Pixel);
+    }
 }
 
 } // namespace
@@ -62,16 +75,15 @@ void THisto::DrawBars()
     const int Height = H - 50;
 
     const THistoCounts& C = FCounts;
-    QPainter Painter(&FBitmap);
     for (int i = 1; i <= BinCount; ++i) {
         const int x = RoundHalfEven((i - 1) * s) + 12;
-        FillSpan(Painter, x, x + b, BarTop(Base, Height, C.FTeachBins[i], C.FTeachTotal), Base, FHistoColor1);
-        FillSpan(Painter, x + b, x + 2 * b, BarTop(Base, Height, C.FTestBins[i], C.FTestTotal), Base, FHistoColor2);
+        FillSpan(FBitmap, x, x + b, BarTop(Base, Height, C.FTeachBins[i], C.FTeachTotal), Base, FHistoColor1);
+        FillSpan(FBitmap, x + b, x + 2 * b, BarTop(Base, Height, C.FTestBins[i], C.FTestTotal), Base, FHistoColor2);
     }
     // Both out-of-range bars are measured against the training total, also
     // for test errors.
-    FillSpan(Painter, 40 - b, 40, BarTop(Base, Height, C.FBelowRange, C.FTeachTotal), Base, OutOfRangeColor);
-    FillSpan(Painter, W - 39, W - 39 + b, BarTop(Base, Height, C.FAboveRange, C.FTeachTotal), Base, OutOfRangeColor);
+    FillSpan(FBitmap, 40 - b, 40, BarTop(Base, Height, C.FBelowRange, C.FTeachTotal), Base, OutOfRangeColor);
+    FillSpan(FBitmap, W - 39, W - 39 + b, BarTop(Base, Height, C.FAboveRange, C.FTeachTotal), Base, OutOfRangeColor);
 }
 
 void THisto::paintEvent(QPaintEvent*)
@@ -85,20 +97,20 @@ void THisto::paintEvent(QPaintEvent*)
         FBitmap.setDevicePixelRatio(1);
     }
     FBitmap.fill(FColor);
-    {
-        // Three connected lines, each without its end point, as a pen drawing
-        // from point to point leaves them: up the left, along the baseline,
-        // up the right.
-        QPainter Painter(&FBitmap);
-        FillSpan(Painter, 10, 11, 25, H - 25, FAxisColor);
-        FillSpan(Painter, 10, W - 10, H - 25, H - 24, FAxisColor);
-        FillSpan(Painter, W - 10, W - 9, 26, H - 24, FAxisColor);
-    }
+    // Three connected lines, each without its end point, as a pen drawing
+    // from point to point leaves them: up the left, along the baseline, up
+    // the right.
+    FillSpan(FBitmap, 10, 11, 25, H - 25, FAxisColor);
+    FillSpan(FBitmap, 10, W - 10, H - 25, H - 24, FAxisColor);
+    FillSpan(FBitmap, W - 10, W - 9, 26, H - 24, FAxisColor);
     DrawBars();
     if (FBorderStyle == bsSingle) {
-        QPainter Painter(&FBitmap);
-        Painter.setPen(palette().color(QPalette::Mid));
-        Painter.drawRect(QRect(0, 0, W - 1, H - 1));
+        // The outline of the whole image, one pixel wide.
+        const QColor Border = palette().color(QPalette::Mid);
+        FillSpan(FBitmap, 0, W, 0, 1, Border);
+        FillSpan(FBitmap, 0, W, H - 1, H, Border);
+        FillSpan(FBitmap, 0, 1, 0, H, Border);
+        FillSpan(FBitmap, W - 1, W, 0, H, Border);
     }
     QPainter(this).drawImage(rect(), FBitmap);
 }
