@@ -4,6 +4,8 @@
 #include "AtomicFile.h"
 #include "Conversions.h"
 #include "KorvalisNet.h"
+#include "Substitute.h"
+#include "Translation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -386,14 +388,23 @@ std::string IdentifierFromFileName(std::string_view FileName)
 
 CLI::App* TExportCommand::AddTo(CLI::App& Tool)
 {
-    CLI::App* line =
-        Tool.add_subcommand("export", "Writes the trained network of a project as one C99/C++ header with no runtime.");
-    line->add_option("PROJECT", FProject, "the project (.krv)")->required();
-    line->add_option("-o,--output", FOutput, "the header to write (standard output without it)")->type_name("FILE.h");
-    line->add_option("--name", FName, "the prefix of the header's names (the project's file name without it)")
-        ->type_name("IDENT")
+    CLI::App* line = Tool.add_subcommand("export",
+                                         Tr("TExportCommand",
+                                            "Записывает обученную сеть проекта в один заголовочный "
+                                            "файл C99/C++, которому не нужна библиотека."));
+    line->add_option(Tr("TExportCommand", "ПРОЕКТ"), FProject, Tr("TExportCommand", "проект (.krv)"))->required();
+    line->add_option("-o,--output", FOutput,
+                     Tr("TExportCommand", "записываемый заголовочный файл (без него - стандартный вывод)"))
+        ->type_name(Tr("TExportCommand", "ФАЙЛ.h"));
+    line->add_option("--name", FName,
+                     Tr("TExportCommand", "приставка имён в заголовочном файле (без него - имя файла проекта)"))
+        ->type_name(Tr("TExportCommand", "ИДЕНТИФИКАТОР"))
         ->check(CLI::Validator(
-            [](std::string& Text) { return IsCIdentifier(Text) ? std::string() : "not a C identifier: " + Text; }, ""));
+            [](std::string& Text) {
+                return IsCIdentifier(Text) ? std::string()
+                                           : Substitute(Tr("TExportCommand", "не идентификатор C: %1"), {Text});
+            },
+            ""));
     return line;
 }
 

@@ -3,21 +3,29 @@
 
 #include "Conversions.h"
 #include "OpenSample.h"
+#include "Substitute.h"
 #include "TerminalText.h"
+
+#include "Translation.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 std::string FormatInspectText(const TSample& Sample)
 {
-    std::string text = "records: " + IntToStr(Sample.FRecordCount) + '\n';
+    std::string text = Substitute(Tr("TInspectCommand", "записей: %1"), {IntToStr(Sample.FRecordCount)}) + '\n';
     if (Sample.FSkippedLineCount > 0) {
-        text += "skipped lines: " + IntToStr(Sample.FSkippedLineCount) + " (line";
+        std::string lines;
         for (std::size_t i = 0; i < Sample.FSkippedLines.size(); ++i)
-            text += (i > 0 ? ", " : Sample.FSkippedLineCount > 1 ? "s " : " ") + IntToStr(Sample.FSkippedLines[i]);
-        text += Sample.FSkippedLineCount > static_cast<std::int64_t>(Sample.FSkippedLines.size()) ? ", ...)\n" : ")\n";
+            lines += (i > 0 ? ", " : "") + IntToStr(Sample.FSkippedLines[i]);
+        if (Sample.FSkippedLineCount > static_cast<std::int64_t>(Sample.FSkippedLines.size()))
+            lines += ", ...";
+        text += Substitute(Sample.FSkippedLineCount > 1 ? Tr("TInspectCommand", "пропущено строк: %1 (строки %2)")
+                                                        : Tr("TInspectCommand", "пропущено строк: %1 (строка %2)"),
+                           {IntToStr(Sample.FSkippedLineCount), lines}) +
+            '\n';
     }
-    text += "field\tmin\tmax\tmean\tsd\n";
+    text += Tr("TInspectCommand", "поле\tмин\tмакс\tсреднее\tско") + '\n';
     for (const TFieldInfo& field : Sample.FFields)
         text += PrintableText(field.Name) + '\t' + FloatToStr(field.DataMin) + '\t' + FloatToStr(field.DataMax) + '\t' +
             FloatToStr(field.Mid) + '\t' + FloatToStr(field.Disp) + '\n';
@@ -43,11 +51,12 @@ std::string FormatInspectJson(const TSample& Sample)
 
 CLI::App* TInspectCommand::AddTo(CLI::App& Tool)
 {
-    CLI::App* line = Tool.add_subcommand(
-        "inspect",
-        "Opens a sample (.txt, .csv, .dbf, .db) as the wizard does and shows its records and field statistics.");
-    line->add_option("FILE", FFileName, "the sample")->required();
-    line->add_flag("--json", FJson, "one JSON object instead of a table");
+    CLI::App* line = Tool.add_subcommand("inspect",
+                                         Tr("TInspectCommand",
+                                            "Открывает выборку (.txt, .csv, .dbf, .db), как это делает "
+                                            "мастер, и показывает её записи и статистику полей."));
+    line->add_option(Tr("TInspectCommand", "ФАЙЛ"), FFileName, Tr("TInspectCommand", "выборка"))->required();
+    line->add_flag("--json", FJson, Tr("TInspectCommand", "один объект JSON вместо таблицы"));
     return line;
 }
 

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Interrupt.h"
 
+#include "Translation.h"
+
+#include <string>
 #include <unistd.h>
 
 namespace {
 
 volatile std::sig_atomic_t Presses = 0;
 
-void Say(const char* Text, std::size_t Length)
+// The messages of the presses, translated before the handler may run: it can
+// do nothing but write them.
+std::string FirstPressText;
+std::string SecondPressText;
+
+void Say(const std::string& Text)
 {
     // Only write(2) may be called here; a lost message is no reason to stop.
-    if (::write(STDERR_FILENO, Text, Length) < 0) {}
+    if (::write(STDERR_FILENO, Text.data(), Text.size()) < 0) {}
 }
 
 void OnInterrupt(int)
@@ -18,12 +26,10 @@ void OnInterrupt(int)
     const bool first = Presses == 0;
     Presses = 1;
     if (first) {
-        static constexpr char Text[] = "\nStopping after this epoch; press Ctrl-C again to stop without saving.\n";
-        Say(Text, sizeof Text - 1);
+        Say(FirstPressText);
         return;
     }
-    static constexpr char Text[] = "\nStopped; nothing saved.\n";
-    Say(Text, sizeof Text - 1);
+    Say(SecondPressText);
     ::_exit(130);
 }
 
@@ -32,6 +38,11 @@ void OnInterrupt(int)
 TInterruptScope::TInterruptScope()
 {
     Presses = 0;
+    FirstPressText = "\n" +
+        Tr("TInterruptScope",
+           "Остановка после этой эпохи; чтобы остановить обучение без сохранения, нажмите Ctrl-C ещё раз.") +
+        "\n";
+    SecondPressText = "\n" + Tr("TInterruptScope", "Остановлено; ничего не сохранено.") + "\n";
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);

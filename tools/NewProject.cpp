@@ -2,6 +2,7 @@
 #include "NewProject.h"
 
 #include "OptionChecks.h"
+#include "Substitute.h"
 #include "TerminalText.h"
 #include "WizardSession.h"
 
@@ -9,6 +10,7 @@
 #include "Conversions.h"
 #include "Errors.h"
 #include "ProjectFile.h"
+#include "Translation.h"
 #include "WizardModel.h"
 
 #include <CLI/CLI.hpp>
@@ -27,13 +29,13 @@ constexpr std::array<const char*, StopCriterionCount> CriterionOptions = {
 };
 
 constexpr std::array<const char*, StopCriterionCount> CriterionHelp = {
-    "stop once the network has passed N epochs (0-100000)",
-    "stop when the largest training error is below E",
-    "stop when the mean training error is below E",
-    "stop when at least P per cent of the training part is recognised (0-100)",
-    "stop when the largest test error is below E",
-    "stop when the mean test error is below E",
-    "stop when at least P per cent of the test part is recognised (0-100)",
+    TrNoop("TNewCommand", "остановить обучение, когда прошло N эпох (0-100000)"),
+    TrNoop("TNewCommand", "остановить обучение, когда максимальная ошибка при обучении меньше E"),
+    TrNoop("TNewCommand", "остановить обучение, когда средняя ошибка при обучении меньше E"),
+    TrNoop("TNewCommand", "остановить обучение, когда распознано не менее P% обучающей выборки (0-100)"),
+    TrNoop("TNewCommand", "остановить обучение, когда максимальная ошибка при тестировании меньше E"),
+    TrNoop("TNewCommand", "остановить обучение, когда средняя ошибка при тестировании меньше E"),
+    TrNoop("TNewCommand", "остановить обучение, когда распознано не менее P% тестовой выборки (0-100)"),
 };
 
 // What the command line sets for one field of page 1.
@@ -55,7 +57,8 @@ public:
     {
         const std::int32_t index = FindName(FNames, Name);
         if (index < 0)
-            throw std::runtime_error(PrintableText(FSample) + " has no field " + PrintableText(Name));
+            throw std::runtime_error(Substitute(Tr("TNewCommand", "В выборке %1 нет поля %2"),
+                                                {PrintableText(FSample), PrintableText(Name)}));
         return Edits[index];
     }
 
@@ -63,7 +66,8 @@ public:
     {
         TFieldEdit& edit = Of(Name);
         if (edit.Role && *edit.Role != Role)
-            throw EUsageError("--target and --unused both name " + PrintableText(Name));
+            throw EUsageError(
+                Substitute(Tr("TNewCommand", "Поле %1 названо и в --target, и в --unused"), {PrintableText(Name)}));
         edit.Role = Role;
     }
 
@@ -92,9 +96,10 @@ void SetNorm(TFieldEdits& Edits, const std::string& Text)
         double alpha = 0;
         if (!TryStrToFloat(*edit.Alpha, alpha))
             throw EUsageError("--norm " + PrintableText(Text) + ": '" + *edit.Alpha +
-                              "' is not a valid floating point value");
+                              "' is not a valid floating point value"); // the platform's message
     } else {
-        throw EUsageError("--norm " + PrintableText(Text) + ": linear, sigmoid:A, auto or none expected");
+        throw EUsageError(Substitute(Tr("TNewCommand", "--norm %1: ожидается linear, sigmoid:A, auto или none"),
+                                     {PrintableText(Text)}));
     }
 }
 
@@ -106,7 +111,8 @@ void TypeParameter(TEntryConfigModel& Page, TEditValue& Box, void (TEntryConfigM
     if (!Value)
         return;
     if (!Box.Enabled || !Page.gbNormalizeParm.Enabled)
-        throw EUsageError(Option + " " + PrintableText(Name) + ": the field's normalisation takes no such parameter");
+        throw EUsageError(Substitute(Tr("TNewCommand", "%1 %2: у нормализации поля нет такого параметра"),
+                                     {Option, PrintableText(Name)}));
     Box.Text = *Value;
     (Page.*Exit)();
 }
@@ -138,50 +144,74 @@ void SaveNewProject(const TWizardModel& Model, const std::string& FileName)
 
 CLI::App* TNewCommand::AddTo(CLI::App& Tool)
 {
-    CLI::App* line = Tool.add_subcommand(
-        "new", "Makes a project from a sample as the wizard's pages 0 to 3 do, and saves it on the report page.");
-    line->add_option("SAMPLE", FSample, "the sample (.txt, .csv, .dbf, .db)")->required();
-    line->add_option("-o,--output", FProject, "the project to write")->type_name("PROJECT")->required();
-    line->add_option("--target", FTargets, "a target field (repeat the option for more)")
-        ->type_name("NAME")
+    CLI::App* line =
+        Tool.add_subcommand("new",
+                            Tr("TNewCommand",
+                               "Создаёт проект из выборки, как страницы мастера с 0 по 3, и сохраняет его на "
+                               "странице отчёта."));
+    line->add_option(Tr("TNewCommand", "ВЫБОРКА"), FSample,
+                     Tr("TNewCommand", "обучающая выборка (.txt, .csv, .dbf, .db)"))
+        ->required();
+    line->add_option("-o,--output", FProject, Tr("TNewCommand", "записываемый проект"))
+        ->type_name(Tr("TNewCommand", "ПРОЕКТ"))
+        ->required();
+    const std::string name = Tr("TNewCommand", "ИМЯ");
+    line->add_option("--target", FTargets,
+                     Tr("TNewCommand", "целевое поле (для нескольких полей параметр повторяется)"))
+        ->type_name(name)
         ->required()
         ->allow_extra_args(false);
-    line->add_option("--unused", FUnused, "a field the network does not use")
-        ->type_name("NAME")
+    line->add_option("--unused", FUnused, Tr("TNewCommand", "поле, которое сеть не использует"))
+        ->type_name(name)
         ->allow_extra_args(false);
-    line->add_option("--norm", FNorms, "a field's normalisation (linear by default)")
-        ->type_name("NAME=linear|sigmoid:A|auto|none")
+    line->add_option("--norm", FNorms, Tr("TNewCommand", "нормализация поля (по умолчанию линейная)"))
+        ->type_name(name + "=linear|sigmoid:A|auto|none")
         ->allow_extra_args(false);
-    line->add_option("--min", FMins, "the low end of a linear normalisation (the field's smallest value by default)")
-        ->type_name("NAME=V")
+    line->add_option("--min", FMins,
+                     Tr("TNewCommand", "нижняя граница линейной нормализации (по умолчанию наименьшее значение поля)"))
+        ->type_name(name + "=V")
         ->check(AssignedRealNumber())
         ->allow_extra_args(false);
-    line->add_option("--max", FMaxes, "the high end of a linear normalisation (the field's largest value by default)")
-        ->type_name("NAME=V")
+    line->add_option("--max", FMaxes,
+                     Tr("TNewCommand", "верхняя граница линейной нормализации (по умолчанию наибольшее значение поля)"))
+        ->type_name(name + "=V")
         ->check(AssignedRealNumber())
         ->allow_extra_args(false);
-    line->add_option("--hidden", FHidden, "the units of each hidden layer, 1 to 10 layers (default 10)")
+    line->add_option("--hidden", FHidden,
+                     Tr("TNewCommand", "число нейронов каждого скрытого слоя, от 1 до 10 слоёв (по умолчанию 10)"))
         ->type_name("N[,N...]");
-    line->add_option("--alpha", FAlpha, "the steepness of the logistic function, 0.01-4 (default 1)")
+    line->add_option("--alpha", FAlpha,
+                     Tr("TNewCommand", "параметр сигмоиды, крутизна передаточной функции, 0.01-4 (по умолчанию 1)"))
         ->type_name("A")
         ->check(RealNumber());
-    line->add_option("--share", FShare, "per cent of the records used for training, 1-100 (default 80)")
+    line->add_option("--share", FShare,
+                     Tr("TNewCommand", "процент записей, используемый при обучении, 1-100 (по умолчанию 80)"))
         ->type_name("P");
-    line->add_option("--rate", FRate, "the learning rate (default 0.1)")->type_name("R")->check(RealNumber());
-    line->add_option("--momentum", FMomentum, "the momentum (default 0.9)")->type_name("M")->check(RealNumber());
-    line->add_option("--ident-err", FIdentErr, "a record whose error is below E is recognised (default 0.05)")
+    line->add_option("--rate", FRate, Tr("TNewCommand", "скорость обучения (по умолчанию 0.1)"))
+        ->type_name("R")
+        ->check(RealNumber());
+    line->add_option("--momentum", FMomentum, Tr("TNewCommand", "момент (по умолчанию 0.9)"))
+        ->type_name("M")
+        ->check(RealNumber());
+    line->add_option("--ident-err", FIdentErr,
+                     Tr("TNewCommand", "пример с ошибкой меньше E считается распознанным (по умолчанию 0.05)"))
         ->type_name("E")
         ->check(RealNumber());
-    line->add_flag("--validate", FValidate, "stop when the mean test error rises");
+    line->add_flag("--validate", FValidate,
+                   Tr("TNewCommand", "остановить обучение, когда средняя ошибка при тестировании растёт"));
     for (const TStopCriterionInfo& criterion : StopCriteria) {
         const auto row = static_cast<std::size_t>(&criterion - StopCriteria.data());
-        CLI::Option* option = line->add_option(CriterionOptions[row], FCriteria[row], CriterionHelp[row]);
+        CLI::Option* option =
+            line->add_option(CriterionOptions[row], FCriteria[row], Tr("TNewCommand", CriterionHelp[row]));
         if (criterion.Kind == TStopKind::ErrorBelow)
             option->type_name("E")->check(RealNumber());
         else
             option->type_name(criterion.Kind == TStopKind::EpochLimit ? "N" : "P");
     }
-    line->add_option("--seed", FSeed, "seeds the record order and the initial weights (the clock by default)")
+    line->add_option("--seed", FSeed,
+                     Tr("TNewCommand",
+                        "начальное значение генератора для порядка записей и начальных весов (по "
+                        "умолчанию берётся от часов)"))
         ->type_name("N")
         ->check(Digits());
     return line;
@@ -191,7 +221,8 @@ int TNewCommand::Run(std::ostream& Out) const
 {
     RequireProjectName("-o", FProject);
     if (IsProjectFileName(FSample))
-        throw EUsageError("SAMPLE: a project is no sample: " + FSample);
+        throw EUsageError(Substitute(Tr("TNewCommand", "%1: проект не является выборкой: %2"),
+                                     {Tr("TNewCommand", "ВЫБОРКА"), FSample}));
     // Seeded once the network exists, as the wizard's splash window seeds it
     // after the main window.
     TWizardModel model;
@@ -227,7 +258,8 @@ int TNewCommand::Run(std::ostream& Out) const
             fields.SetUseFieldAs(*edit.Role);
         if (edit.Norm) {
             if (!fields.rgNormalizeFieldAs.Enabled)
-                throw EUsageError("--norm " + PrintableText(name) + ": an unused field has no normalisation");
+                throw EUsageError(Substitute(Tr("TNewCommand", "--norm %1: у неиспользуемого поля нет нормализации"),
+                                             {PrintableText(name)}));
             fields.SetNormalizeFieldAs(*edit.Norm);
         }
         TypeParameter(fields, fields.edtParmA, &TEntryConfigModel::edtParmAExit, edit.Alpha, "--norm", name);
@@ -249,12 +281,14 @@ int TNewCommand::Run(std::ostream& Out) const
         }
         const auto count = static_cast<std::int32_t>(sizes.size());
         if (count < network.seHideLayerCount.MinValue || count > network.seHideLayerCount.MaxValue)
-            throw EUsageError("--hidden " + FHidden + ": " + IntToStr(network.seHideLayerCount.MinValue) + " to " +
-                              IntToStr(network.seHideLayerCount.MaxValue) + " hidden layers");
+            throw EUsageError(Substitute(
+                Tr("TNewCommand", "--hidden %1: скрытых слоёв должно быть от %2 до %3"),
+                {FHidden, IntToStr(network.seHideLayerCount.MinValue), IntToStr(network.seHideLayerCount.MaxValue)}));
         for (const std::string& size : sizes) {
             std::int32_t units = 0;
             if (!TryStrToInt(size, units) || units < 1)
-                throw EUsageError("--hidden " + FHidden + ": '" + size + "' is no number of units");
+                throw EUsageError(
+                    Substitute(Tr("TNewCommand", "--hidden %1: '%2' - не число нейронов"), {FHidden, size}));
         }
         network.SetHideLayerCount(count);
         for (std::int32_t i = 0; i < count; ++i) {
@@ -294,6 +328,6 @@ int TNewCommand::Run(std::ostream& Out) const
 
     // Page 4, the report: the project is saved here, into a file of its own.
     SaveNewProject(model, FProject);
-    Out << "seed: " << seed << '\n';
+    Out << Substitute(Tr("TNewCommand", "начальное значение генератора: %1"), {std::to_string(seed)}) << '\n';
     return 0;
 }

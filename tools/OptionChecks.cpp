@@ -2,10 +2,12 @@
 #include "OptionChecks.h"
 
 #include "Commands.h"
+#include "Substitute.h"
 
 #include "ControlValues.h"
 #include "Conversions.h"
 #include "ProjectFile.h"
+#include "Translation.h"
 
 #include <exception>
 
@@ -28,7 +30,19 @@ CLI::Validator Digits()
     return CLI::Validator(
         [](std::string& Text) {
             const bool digits = !Text.empty() && Text.find_first_not_of("0123456789") == std::string::npos;
-            return digits ? std::string() : "not a whole number: " + Text;
+            return digits ? std::string() : Substitute(Tr("OptionChecks", "не целое число: %1"), {Text});
+        },
+        "");
+}
+
+CLI::Validator PositiveWholeNumber()
+{
+    return CLI::Validator(
+        [](std::string& Text) {
+            std::int32_t value = 0;
+            return TryStrToInt(Text, value) && value > 0
+                ? std::string()
+                : Substitute(Tr("OptionChecks", "не целое положительное число: %1"), {Text});
         },
         "");
 }
@@ -44,7 +58,7 @@ CLI::Validator AssignedRealNumber()
         [](std::string& Text) {
             const std::size_t cut = Text.rfind('=');
             if (cut == std::string::npos || cut == 0)
-                return "NAME=VALUE expected: " + Text;
+                return Substitute(Tr("OptionChecks", "ожидается ИМЯ=ЗНАЧЕНИЕ: %1"), {Text});
             return RealNumberProblem(Text.substr(cut + 1));
         },
         "");
@@ -56,13 +70,14 @@ std::int32_t SpinValueOf(const TSpinValue& Spin, const std::string& Option, cons
     if (!TryStrToInt(Text, value))
         throw EUsageError(Option + ": '" + Text + "' is not a valid integer value");
     if (value < Spin.MinValue || value > Spin.MaxValue)
-        throw EUsageError(Option + ": " + Text + " is not in " + IntToStr(Spin.MinValue) + ".." +
-                          IntToStr(Spin.MaxValue));
+        throw EUsageError(Substitute(Tr("OptionChecks", "%1: %2 вне диапазона %3..%4"),
+                                     {Option, Text, IntToStr(Spin.MinValue), IntToStr(Spin.MaxValue)}));
     return value;
 }
 
 void RequireProjectName(const std::string& Option, const std::string& FileName)
 {
     if (!IsProjectFileName(FileName))
-        throw EUsageError(Option + ": a project file ends in .krv: " + FileName);
+        throw EUsageError(Substitute(Tr("OptionChecks", "%1: имя файла проекта должно оканчиваться на .krv: %2"),
+                                     {Option, FileName}));
 }

@@ -15,6 +15,9 @@ struct TSpinValue;
 // largest seed).
 CLI::Validator Digits();
 
+// A whole number from 1 to the largest 32-bit one.
+CLI::Validator PositiveWholeNumber();
+
 // A real number, as the wizard's boxes convert it.
 CLI::Validator RealNumber();
 // The part after the last "=" of NAME=VALUE is a real number.

@@ -2,12 +2,14 @@
 #include "Predict.h"
 
 #include "OptionChecks.h"
+#include "Substitute.h"
 #include "TerminalText.h"
 #include "WizardSession.h"
 
 #include "Conversions.h"
 #include "OpenSample.h"
 #include "ProjectFile.h"
+#include "Translation.h"
 #include "WizardModel.h"
 
 #include <CLI/CLI.hpp>
@@ -47,7 +49,8 @@ public:
         std::string pattern = (folder / "korvalis-stdin-XXXXXX").string() + (csv ? ".csv" : ".txt");
         const int fd = ::mkstemps(pattern.data(), 4);
         if (fd < 0)
-            throw std::runtime_error("cannot keep standard input in " + folder.string());
+            throw std::runtime_error(
+                Substitute(Tr("TPredictCommand", "Не удаётся сохранить стандартный ввод в %1"), {folder.string()}));
         ::close(fd);
         FName = pattern;
         std::ofstream(FName, std::ios::binary) << bytes;
@@ -94,13 +97,18 @@ std::string TableRow(const std::vector<std::string>& Cells, bool Csv)
 
 CLI::App* TPredictCommand::AddTo(CLI::App& Tool)
 {
-    CLI::App* line = Tool.add_subcommand(
-        "predict", "Computes the outputs of a trained project as the wizard's prediction page does.");
-    line->add_option("PROJECT", FProject, "the project (.krv)")->required();
-    line->add_option("NAME=VALUE", FValues, "the value of an input field")->check(AssignedRealNumber());
-    line->add_option("--sample", FSample, "every record of this sample (.txt, .csv, .dbf, .db; - for standard input)")
-        ->type_name("FILE");
-    line->add_flag("--csv", FCsv, "CSV instead of tab-separated columns");
+    CLI::App* line = Tool.add_subcommand("predict",
+                                         Tr("TPredictCommand",
+                                            "Рассчитывает выходы обученного проекта, как страница использования сети "
+                                            "мастера."));
+    line->add_option(Tr("TPredictCommand", "ПРОЕКТ"), FProject, Tr("TPredictCommand", "проект (.krv)"))->required();
+    line->add_option(Tr("TPredictCommand", "ИМЯ=ЗНАЧЕНИЕ"), FValues, Tr("TPredictCommand", "значение входного поля"))
+        ->check(AssignedRealNumber());
+    line->add_option(
+            "--sample", FSample,
+            Tr("TPredictCommand", "каждая запись этой выборки (.txt, .csv, .dbf, .db; «-» - стандартный ввод)"))
+        ->type_name(Tr("TPredictCommand", "ФАЙЛ"));
+    line->add_flag("--csv", FCsv, Tr("TPredictCommand", "CSV вместо столбцов, разделённых табуляцией"));
     return line;
 }
 
@@ -109,7 +117,8 @@ int TPredictCommand::Run(std::ostream& Out) const
     TWizardModel model;
     LoadProject(model, FProject);
     if (model.FState < tsLearn)
-        throw std::runtime_error(FProject + " holds no trained network: it was saved before the training page");
+        throw std::runtime_error(Substitute(
+            Tr("TPredictCommand", "В проекте %1 нет обученной сети: он сохранён до страницы обучения"), {FProject}));
     MoveToPage(model, tsPredict);
     TPredictModel& page = model.Predict;
 
@@ -118,10 +127,10 @@ int TPredictCommand::Run(std::ostream& Out) const
     const std::size_t inputs = page.sgInp.Names.size();
     std::vector<std::optional<std::string>> given(inputs);
     for (const std::string& text : FValues) {
-        const auto [name, value] = SplitAssignment("NAME=VALUE", text);
+        const auto [name, value] = SplitAssignment(Tr("TPredictCommand", "ИМЯ=ЗНАЧЕНИЕ"), text);
         const std::int32_t row = FindName(page.sgInp.Names, name);
         if (row < 0)
-            throw EUsageError("the network has no input " + PrintableText(name));
+            throw EUsageError(Substitute(Tr("TPredictCommand", "У сети нет входа %1"), {PrintableText(name)}));
         given[row] = value;
     }
 
@@ -139,7 +148,8 @@ int TPredictCommand::Run(std::ostream& Out) const
     if (FSample.empty()) {
         for (std::size_t i = 0; i < inputs; ++i) {
             if (!given[i])
-                throw EUsageError("no value for the input " + PrintableText(page.sgInp.Names[i]));
+                throw EUsageError(Substitute(Tr("TPredictCommand", "Не указано значение входа %1"),
+                                             {PrintableText(page.sgInp.Names[i])}));
             page.sgInp.Values[i] = *given[i];
         }
         Out << TableRow(Printable(header), FCsv);
@@ -164,8 +174,8 @@ int TPredictCommand::Run(std::ostream& Out) const
         }
         source[i] = FindName(sampleNames, page.sgInp.Names[i]);
         if (source[i] < 0)
-            throw std::runtime_error("the sample " + PrintableText(FSample) + " has no field " +
-                                     PrintableText(page.sgInp.Names[i]));
+            throw std::runtime_error(Substitute(Tr("TPredictCommand", "В выборке %1 нет поля %2"),
+                                                {PrintableText(FSample), PrintableText(page.sgInp.Names[i])}));
     }
     Out << TableRow(Printable(header), FCsv);
     for (std::int32_t record = 0; record < sample.FRecordCount; ++record) {

@@ -5,15 +5,18 @@
 #include "WizardSession.h"
 
 #include "ProjectFile.h"
+#include "Translation.h"
 #include "WizardModel.h"
 
 #include <CLI/CLI.hpp>
 
 CLI::App* TReportCommand::AddTo(CLI::App& Tool)
 {
-    CLI::App* line =
-        Tool.add_subcommand("report", "Shows the configuration report of a project as the wizard's report page does.");
-    line->add_option("PROJECT", FProject, "the project (.krv)")->required();
+    CLI::App* line = Tool.add_subcommand("report",
+                                         Tr("TReportCommand",
+                                            "Показывает отчёт о конфигурации проекта, как его "
+                                            "показывает страница отчёта мастера."));
+    line->add_option(Tr("TReportCommand", "ПРОЕКТ"), FProject, Tr("TReportCommand", "проект (.krv)"))->required();
     return line;
 }
 

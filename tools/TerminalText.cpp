@@ -33,6 +33,14 @@ std::string PrintableText(std::string_view Utf8)
     return shown;
 }
 
+std::size_t TerminalWidth(std::string_view Utf8)
+{
+    std::size_t width = 0;
+    for (const char c : Utf8)
+        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80; // not a byte continuing a character
+    return width;
+}
+
 std::string EscapeJsonControls(std::string_view Json)
 {
     static constexpr char Hex[] = "0123456789ABCDEF";

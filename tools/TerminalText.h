@@ -13,6 +13,9 @@
 // UTF-8 text with every control character (C0, DEL, C1) shown as "?".
 std::string PrintableText(std::string_view Utf8);
 
+// The columns UTF-8 text takes on a terminal: one for each character.
+std::size_t TerminalWidth(std::string_view Utf8);
+
 // JSON text with DEL and the C1 controls escaped as \u00XX, as JSON allows;
 // the C0 controls are escaped by every JSON writer already.
 std::string EscapeJsonControls(std::string_view Json);

@@ -3,6 +3,8 @@
 
 #include "Interrupt.h"
 #include "OptionChecks.h"
+#include "Substitute.h"
+#include "TerminalText.h"
 #include "WizardSession.h"
 
 #include "AtomicFile.h"
@@ -11,6 +13,7 @@
 #include "EpochStats.h"
 #include "LearnModel.h"
 #include "ProjectFile.h"
+#include "Translation.h"
 #include "WizardModel.h"
 
 #include <CLI/CLI.hpp>
@@ -19,17 +22,36 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace {
+
+std::string EpochLabel(const TEpochStats& Stats)
+{
+    return Substitute(Tr("TTrainCommand", "эпоха %1"), {IntToStr(Stats.Epoch)});
+}
+
+std::string TrainingFigures(const TEpochStats& Stats)
+{
+    return Substitute(Tr("TTrainCommand", "обучение: средняя %1 макс. %2 распознано %3"),
+                      {StatCell(Stats, 1, 1), StatCell(Stats, 1, 2), StatCell(Stats, 1, 3)});
+}
+
+std::string TestFigures(const TEpochStats& Stats)
+{
+    return Substitute(Tr("TTrainCommand", "тест: средняя %1 макс. %2 распознано %3"),
+                      {StatCell(Stats, 2, 1), StatCell(Stats, 2, 2), StatCell(Stats, 2, 3)});
+}
+
+} // namespace
+
 std::string EpochLine(const TEpochStats& Stats)
 {
-    return "epoch " + IntToStr(Stats.Epoch) + "  training: mean " + StatCell(Stats, 1, 1) + " max " +
-        StatCell(Stats, 1, 2) + " recognised " + StatCell(Stats, 1, 3) + "  test: mean " + StatCell(Stats, 2, 1) +
-        " max " + StatCell(Stats, 2, 2) + " recognised " + StatCell(Stats, 2, 3);
+    return EpochLabel(Stats) + "  " + TrainingFigures(Stats) + "  " + TestFigures(Stats);
 }
 
 namespace {
 
 // The training page without a window: the figures of every epoch, as lines
-// (one line redrawn on a terminal); the stop requests of
+// (two lines redrawn on a terminal); the stop requests of
 // Ctrl-C and of the epoch cap, made where the run reads them, at the end of
 // an epoch.
 class TConsoleView : public TLearnView {
@@ -66,7 +88,7 @@ public:
     void RunEnded() override
     {
         if (FTerminal && !FQuiet && FRunEpochs > 0) {
-            Redraw(); // the last epoch, whenever the line was drawn before
+            Redraw(); // the last epoch, whenever the lines were drawn before
             FOut << '\n';
         }
     }
@@ -85,8 +107,23 @@ private:
     std::int32_t FRunEpochs = 0;
     TEpochStats FLast;
     std::chrono::steady_clock::time_point FDrawn;
+    bool FShown = false;
+    bool FShownInterrupted = false;
 
-    void Redraw() { FOut << '\r' << EpochLine(FLast) << "\x1B[K" << std::flush; }
+    // The epoch's line cut in two, training and test, each of which fits a
+    // terminal of 80 columns: a longer line would wrap, and the carriage
+    // return would then redraw its last part only. The message of a Ctrl-C,
+    // written below them, has the next ones start under it.
+    void Redraw()
+    {
+        const bool interrupted = TInterruptScope::Requested();
+        const std::string label = EpochLabel(FLast);
+        FOut << (FShown && interrupted == FShownInterrupted ? "\r\x1B[A" : "\r") << label << "  "
+             << TrainingFigures(FLast) << "\x1B[K\n"
+             << std::string(TerminalWidth(label) + 2, ' ') << TestFigures(FLast) << "\x1B[K" << std::flush;
+        FShown = true;
+        FShownInterrupted = interrupted;
+    }
 };
 
 // The message box's line break (a line feed, then a carriage return) as the
@@ -102,19 +139,25 @@ std::string AsLines(std::string Text)
 
 CLI::App* TTrainCommand::AddTo(CLI::App& Tool)
 {
-    CLI::App* line = Tool.add_subcommand(
-        "train",
-        "Trains the network of a project as the wizard's training page does, then saves the project on the "
-        "prediction page.");
-    line->add_option("PROJECT", FProject, "the project (.krv)")->required();
-    line->add_option("-o,--output", FOutput, "the project to write (PROJECT itself without it)")->type_name("OUT");
-    line->add_option("--max-epochs", FMaxEpochs, "stops after N epochs of this run at most")
+    CLI::App* line =
+        Tool.add_subcommand("train",
+                            Tr("TTrainCommand",
+                               "Обучает сеть проекта, как страница обучения мастера, затем сохраняет проект "
+                               "на странице использования сети."));
+    line->add_option(Tr("TTrainCommand", "ПРОЕКТ"), FProject, Tr("TTrainCommand", "проект (.krv)"))->required();
+    line->add_option("-o,--output", FOutput, Tr("TTrainCommand", "записываемый проект (без него - сам ПРОЕКТ)"))
+        ->type_name(Tr("TTrainCommand", "ИТОГ"));
+    line->add_option("--max-epochs", FMaxEpochs,
+                     Tr("TTrainCommand", "остановить этот запуск не позже чем через N эпох"))
         ->type_name("N")
-        ->check(CLI::PositiveNumber);
-    line->add_flag("--quiet", FQuiet, "no line per epoch");
-    line->add_option("--log", FLog, "writes the figures of every epoch as CSV")->type_name("FILE.csv");
+        ->check(PositiveWholeNumber());
+    line->add_flag("--quiet", FQuiet, Tr("TTrainCommand", "без строки на каждую эпоху"));
+    line->add_option("--log", FLog, Tr("TTrainCommand", "записать показатели каждой эпохи в файл CSV"))
+        ->type_name(Tr("TTrainCommand", "ФАЙЛ.csv"));
     line->add_option("--seed", FSeed,
-                     "seeds the initial weights of a project saved before the training page (the clock by default)")
+                     Tr("TTrainCommand",
+                        "начальное значение генератора для начальных весов проекта, сохранённого до "
+                        "страницы обучения (по умолчанию берётся от часов)"))
         ->type_name("N")
         ->check(Digits());
     return line;
@@ -123,20 +166,20 @@ CLI::App* TTrainCommand::AddTo(CLI::App& Tool)
 int TTrainCommand::Run(std::ostream& Out) const
 {
     const std::string output = FOutput.empty() ? FProject : FOutput;
-    RequireProjectName(FOutput.empty() ? "PROJECT" : "-o", output);
+    RequireProjectName(FOutput.empty() ? Tr("TTrainCommand", "ПРОЕКТ") : "-o", output);
     TWizardModel model;
     const std::uint64_t seed = SeedGenerator(FSeed);
     LoadProject(model, FProject);
     // Before the training page the network is made afresh, from the seed.
     if (model.FState < tsLearn)
-        Out << "seed: " << seed << '\n';
+        Out << Substitute(Tr("TTrainCommand", "начальное значение генератора: %1"), {std::to_string(seed)}) << '\n';
     MoveToPage(model, tsLearn);
     // A log typed in place of another name must not replace a file the
     // training needs.
     for (const std::string& needed : {FProject, output, model.FSample.FLearnSampleFileName}) {
         std::error_code error;
         if (!FLog.empty() && std::filesystem::equivalent(FLog, needed, error))
-            throw EUsageError("--log " + FLog + " would overwrite " + needed);
+            throw EUsageError(Substitute(Tr("TTrainCommand", "--log %1 затёр бы %2"), {FLog, needed}));
     }
 
     TInterruptScope interrupt;
@@ -149,13 +192,13 @@ int TTrainCommand::Run(std::ostream& Out) const
     if (!end)
         throw std::runtime_error(view.Message); // the project stays as it was
     if (view.Interrupted)
-        Out << "Stopped by Ctrl-C.\n";
+        Out << Tr("TTrainCommand", "Остановлено по Ctrl-C.") << '\n';
     else if (view.Capped)
-        Out << "Stopped after --max-epochs " << *FMaxEpochs << ".\n";
+        Out << Substitute(Tr("TTrainCommand", "Остановлено после --max-epochs %1."), {IntToStr(*FMaxEpochs)}) << '\n';
     else
         Out << AsLines(view.Message) << '\n';
     MoveToPage(model, tsPredict);
     model.Predict.btnStoreClick(output);
-    Out << "saved: " << output << '\n';
+    Out << Substitute(Tr("TTrainCommand", "сохранено: %1"), {output}) << '\n';
     return 0;
 }

@@ -2,9 +2,11 @@
 #include "WizardSession.h"
 
 #include "Commands.h"
+#include "Substitute.h"
 
 #include "CaseFold.h"
 #include "Random.h"
+#include "Translation.h"
 #include "WizardModel.h"
 
 std::uint64_t SeedGenerator(std::optional<std::uint64_t> Seed)
@@ -44,6 +46,6 @@ std::pair<std::string, std::string> SplitAssignment(const std::string& Option, c
 {
     const std::size_t cut = Text.rfind('=');
     if (cut == std::string::npos || cut == 0)
-        throw EUsageError(Option + " " + Text + ": NAME=VALUE expected");
+        throw EUsageError(Substitute(Tr("WizardSession", "%1 %2: ожидается ИМЯ=ЗНАЧЕНИЕ"), {Option, Text}));
     return {Text.substr(0, cut), Text.substr(cut + 1)};
 }

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Работа мастера из командной строки.</source>
+        <translation>The wizard&apos;s work from the command line.</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Subcommands</translation>
+    </message>
+    <message>
+        <source>Язык сообщений, справки и отчётов выбирают --lang ru|en в любом месте строки или KORVALIS_LANG; без них его выбирает локаль (LC_ALL, LC_MESSAGES, LANG): русский для русской локали и локали C, английский для любой другой.</source>
+        <translation>--lang ru|en, anywhere on the line, or KORVALIS_LANG chooses the language of the messages, the help and the reports; without either, the locale&apos;s (LC_ALL, LC_MESSAGES, LANG) chooses: Russian for a Russian or the C locale, English for any other.</translation>
+    </message>
+</context>
+<context>
     <name>CsvSample</name>
     <message>
         <source>Ошибка в файле CSV, строка </source>
@@ -213,6 +236,29 @@
     <message>
         <source>Индексация данных</source>
         <translation>Indexing the data</translation>
+    </message>
+</context>
+<context>
+    <name>OptionChecks</name>
+    <message>
+        <source>не целое число: %1</source>
+        <translation>not a whole number: %1</translation>
+    </message>
+    <message>
+        <source>не целое положительное число: %1</source>
+        <translation>not a positive whole number: %1</translation>
+    </message>
+    <message>
+        <source>ожидается ИМЯ=ЗНАЧЕНИЕ: %1</source>
+        <translation>NAME=VALUE expected: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 вне диапазона %3..%4</source>
+        <translation>%1: %2 is not in %3..%4</translation>
+    </message>
+    <message>
+        <source>%1: имя файла проекта должно оканчиваться на .krv: %2</source>
+        <translation>%1: a project file ends in .krv: %2</translation>
     </message>
 </context>
 <context>
@@ -451,10 +497,118 @@
     </message>
 </context>
 <context>
+    <name>TExportCommand</name>
+    <message>
+        <source>Записывает обученную сеть проекта в один заголовочный файл C99/C++, которому не нужна библиотека.</source>
+        <translation>Writes the trained network of a project as one C99/C++ header with no runtime.</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ</source>
+        <translation>PROJECT</translation>
+    </message>
+    <message>
+        <source>проект (.krv)</source>
+        <translation>the project (.krv)</translation>
+    </message>
+    <message>
+        <source>записываемый заголовочный файл (без него - стандартный вывод)</source>
+        <translation>the header to write (standard output without it)</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.h</source>
+        <translation>FILE.h</translation>
+    </message>
+    <message>
+        <source>приставка имён в заголовочном файле (без него - имя файла проекта)</source>
+        <translation>the prefix of the header&apos;s names (the project&apos;s file name without it)</translation>
+    </message>
+    <message>
+        <source>ИДЕНТИФИКАТОР</source>
+        <translation>IDENT</translation>
+    </message>
+    <message>
+        <source>не идентификатор C: %1</source>
+        <translation>not a C identifier: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THelpFormatter</name>
+    <message>
+        <source>Использование</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>ПАРАМЕТРЫ</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>КОМАНДА</source>
+        <translation>SUBCOMMAND</translation>
+    </message>
+    <message>
+        <source>Аргументы</source>
+        <translation>Positionals</translation>
+    </message>
+    <message>
+        <source>ОБЯЗАТЕЛЬНО</source>
+        <translation>REQUIRED</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ</source>
+        <translation>TEXT</translation>
+    </message>
+</context>
+<context>
     <name>TInfoPage</name>
     <message>
         <source>Иныормация о конфигурации нейросистемы</source>
         <translation>The configuration of the neural system</translation>
+    </message>
+</context>
+<context>
+    <name>TInspectCommand</name>
+    <message>
+        <source>записей: %1</source>
+        <translation>records: %1</translation>
+    </message>
+    <message>
+        <source>пропущено строк: %1 (строки %2)</source>
+        <translation>skipped lines: %1 (lines %2)</translation>
+    </message>
+    <message>
+        <source>пропущено строк: %1 (строка %2)</source>
+        <translation>skipped lines: %1 (line %2)</translation>
+    </message>
+    <message>
+        <source>поле	мин	макс	среднее	ско</source>
+        <translation>field	min	max	mean	sd</translation>
+    </message>
+    <message>
+        <source>Открывает выборку (.txt, .csv, .dbf, .db), как это делает мастер, и показывает её записи и статистику полей.</source>
+        <translation>Opens a sample (.txt, .csv, .dbf, .db) as the wizard does and shows its records and field statistics.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>выборка</source>
+        <translation>the sample</translation>
+    </message>
+    <message>
+        <source>один объект JSON вместо таблицы</source>
+        <translation>one JSON object instead of a table</translation>
+    </message>
+</context>
+<context>
+    <name>TInterruptScope</name>
+    <message>
+        <source>Остановка после этой эпохи; чтобы остановить обучение без сохранения, нажмите Ctrl-C ещё раз.</source>
+        <translation>Stopping after this epoch; press Ctrl-C again to stop without saving.</translation>
+    </message>
+    <message>
+        <source>Остановлено; ничего не сохранено.</source>
+        <translation>Stopped; nothing saved.</translation>
     </message>
 </context>
 <context>
@@ -745,6 +899,204 @@ advance. These data are kept in a text file of a special form</translation>
     </message>
 </context>
 <context>
+    <name>TNewCommand</name>
+    <message>
+        <source>остановить обучение, когда прошло N эпох (0-100000)</source>
+        <translation>stop once the network has passed N epochs (0-100000)</translation>
+    </message>
+    <message>
+        <source>остановить обучение, когда максимальная ошибка при обучении меньше E</source>
+        <translation>stop when the largest training error is below E</translation>
+    </message>
+    <message>
+        <source>остановить обучение, когда средняя ошибка при обучении меньше E</source>
+        <translation>stop when the mean training error is below E</translation>
+    </message>
+    <message>
+        <source>остановить обучение, когда распознано не менее P% обучающей выборки (0-100)</source>
+        <translation>stop when at least P per cent of the training part is recognised (0-100)</translation>
+    </message>
+    <message>
+        <source>остановить обучение, когда максимальная ошибка при тестировании меньше E</source>
+        <translation>stop when the largest test error is below E</translation>
+    </message>
+    <message>
+        <source>остановить обучение, когда средняя ошибка при тестировании меньше E</source>
+        <translation>stop when the mean test error is below E</translation>
+    </message>
+    <message>
+        <source>остановить обучение, когда распознано не менее P% тестовой выборки (0-100)</source>
+        <translation>stop when at least P per cent of the test part is recognised (0-100)</translation>
+    </message>
+    <message>
+        <source>В выборке %1 нет поля %2</source>
+        <translation>%1 has no field %2</translation>
+    </message>
+    <message>
+        <source>Поле %1 названо и в --target, и в --unused</source>
+        <translation>--target and --unused both name %1</translation>
+    </message>
+    <message>
+        <source>--norm %1: ожидается linear, sigmoid:A, auto или none</source>
+        <translation>--norm %1: linear, sigmoid:A, auto or none expected</translation>
+    </message>
+    <message>
+        <source>%1 %2: у нормализации поля нет такого параметра</source>
+        <translation>%1 %2: the field&apos;s normalisation takes no such parameter</translation>
+    </message>
+    <message>
+        <source>Создаёт проект из выборки, как страницы мастера с 0 по 3, и сохраняет его на странице отчёта.</source>
+        <translation>Makes a project from a sample as the wizard&apos;s pages 0 to 3 do, and saves it on the report page.</translation>
+    </message>
+    <message>
+        <source>ВЫБОРКА</source>
+        <translation>SAMPLE</translation>
+    </message>
+    <message>
+        <source>обучающая выборка (.txt, .csv, .dbf, .db)</source>
+        <translation>the sample (.txt, .csv, .dbf, .db)</translation>
+    </message>
+    <message>
+        <source>записываемый проект</source>
+        <translation>the project to write</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ</source>
+        <translation>PROJECT</translation>
+    </message>
+    <message>
+        <source>ИМЯ</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>целевое поле (для нескольких полей параметр повторяется)</source>
+        <translation>a target field (repeat the option for more)</translation>
+    </message>
+    <message>
+        <source>поле, которое сеть не использует</source>
+        <translation>a field the network does not use</translation>
+    </message>
+    <message>
+        <source>нормализация поля (по умолчанию линейная)</source>
+        <translation>a field&apos;s normalisation (linear by default)</translation>
+    </message>
+    <message>
+        <source>нижняя граница линейной нормализации (по умолчанию наименьшее значение поля)</source>
+        <translation>the low end of a linear normalisation (the field&apos;s smallest value by default)</translation>
+    </message>
+    <message>
+        <source>верхняя граница линейной нормализации (по умолчанию наибольшее значение поля)</source>
+        <translation>the high end of a linear normalisation (the field&apos;s largest value by default)</translation>
+    </message>
+    <message>
+        <source>число нейронов каждого скрытого слоя, от 1 до 10 слоёв (по умолчанию 10)</source>
+        <translation>the units of each hidden layer, 1 to 10 layers (default 10)</translation>
+    </message>
+    <message>
+        <source>параметр сигмоиды, крутизна передаточной функции, 0.01-4 (по умолчанию 1)</source>
+        <translation>the steepness of the logistic function, 0.01-4 (default 1)</translation>
+    </message>
+    <message>
+        <source>процент записей, используемый при обучении, 1-100 (по умолчанию 80)</source>
+        <translation>per cent of the records used for training, 1-100 (default 80)</translation>
+    </message>
+    <message>
+        <source>скорость обучения (по умолчанию 0.1)</source>
+        <translation>the learning rate (default 0.1)</translation>
+    </message>
+    <message>
+        <source>момент (по умолчанию 0.9)</source>
+        <translation>the momentum (default 0.9)</translation>
+    </message>
+    <message>
+        <source>пример с ошибкой меньше E считается распознанным (по умолчанию 0.05)</source>
+        <translation>a record whose error is below E is recognised (default 0.05)</translation>
+    </message>
+    <message>
+        <source>остановить обучение, когда средняя ошибка при тестировании растёт</source>
+        <translation>stop when the mean test error rises</translation>
+    </message>
+    <message>
+        <source>начальное значение генератора для порядка записей и начальных весов (по умолчанию берётся от часов)</source>
+        <translation>seeds the record order and the initial weights (the clock by default)</translation>
+    </message>
+    <message>
+        <source>%1: проект не является выборкой: %2</source>
+        <translation>%1: a project is no sample: %2</translation>
+    </message>
+    <message>
+        <source>--norm %1: у неиспользуемого поля нет нормализации</source>
+        <translation>--norm %1: an unused field has no normalisation</translation>
+    </message>
+    <message>
+        <source>--hidden %1: скрытых слоёв должно быть от %2 до %3</source>
+        <translation>--hidden %1: %2 to %3 hidden layers</translation>
+    </message>
+    <message>
+        <source>--hidden %1: &apos;%2&apos; - не число нейронов</source>
+        <translation>--hidden %1: &apos;%2&apos; is no number of units</translation>
+    </message>
+    <message>
+        <source>начальное значение генератора: %1</source>
+        <translation>seed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPredictCommand</name>
+    <message>
+        <source>Не удаётся сохранить стандартный ввод в %1</source>
+        <translation>cannot keep standard input in %1</translation>
+    </message>
+    <message>
+        <source>Рассчитывает выходы обученного проекта, как страница использования сети мастера.</source>
+        <translation>Computes the outputs of a trained project as the wizard&apos;s prediction page does.</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ</source>
+        <translation>PROJECT</translation>
+    </message>
+    <message>
+        <source>проект (.krv)</source>
+        <translation>the project (.krv)</translation>
+    </message>
+    <message>
+        <source>ИМЯ=ЗНАЧЕНИЕ</source>
+        <translation>NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>значение входного поля</source>
+        <translation>the value of an input field</translation>
+    </message>
+    <message>
+        <source>каждая запись этой выборки (.txt, .csv, .dbf, .db; «-» - стандартный ввод)</source>
+        <translation>every record of this sample (.txt, .csv, .dbf, .db; - for standard input)</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>CSV вместо столбцов, разделённых табуляцией</source>
+        <translation>CSV instead of tab-separated columns</translation>
+    </message>
+    <message>
+        <source>В проекте %1 нет обученной сети: он сохранён до страницы обучения</source>
+        <translation>%1 holds no trained network: it was saved before the training page</translation>
+    </message>
+    <message>
+        <source>У сети нет входа %1</source>
+        <translation>the network has no input %1</translation>
+    </message>
+    <message>
+        <source>Не указано значение входа %1</source>
+        <translation>no value for the input %1</translation>
+    </message>
+    <message>
+        <source>В выборке %1 нет поля %2</source>
+        <translation>the sample %1 has no field %2</translation>
+    </message>
+</context>
+<context>
     <name>TPredictPage</name>
     <message>
         <source>         Набор входных параметров                        Рассчитанные значения</source>
@@ -769,6 +1121,96 @@ advance. These data are kept in a text file of a special form</translation>
     <message>
         <source>Сохранить</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>TReportCommand</name>
+    <message>
+        <source>Показывает отчёт о конфигурации проекта, как его показывает страница отчёта мастера.</source>
+        <translation>Shows the configuration report of a project as the wizard&apos;s report page does.</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ</source>
+        <translation>PROJECT</translation>
+    </message>
+    <message>
+        <source>проект (.krv)</source>
+        <translation>the project (.krv)</translation>
+    </message>
+</context>
+<context>
+    <name>TTrainCommand</name>
+    <message>
+        <source>Обучает сеть проекта, как страница обучения мастера, затем сохраняет проект на странице использования сети.</source>
+        <translation>Trains the network of a project as the wizard&apos;s training page does, then saves the project on the prediction page.</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ</source>
+        <translation>PROJECT</translation>
+    </message>
+    <message>
+        <source>проект (.krv)</source>
+        <translation>the project (.krv)</translation>
+    </message>
+    <message>
+        <source>записываемый проект (без него - сам ПРОЕКТ)</source>
+        <translation>the project to write (PROJECT itself without it)</translation>
+    </message>
+    <message>
+        <source>ИТОГ</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>остановить этот запуск не позже чем через N эпох</source>
+        <translation>stops after N epochs of this run at most</translation>
+    </message>
+    <message>
+        <source>без строки на каждую эпоху</source>
+        <translation>no line per epoch</translation>
+    </message>
+    <message>
+        <source>записать показатели каждой эпохи в файл CSV</source>
+        <translation>writes the figures of every epoch as CSV</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.csv</source>
+        <translation>FILE.csv</translation>
+    </message>
+    <message>
+        <source>начальное значение генератора для начальных весов проекта, сохранённого до страницы обучения (по умолчанию берётся от часов)</source>
+        <translation>seeds the initial weights of a project saved before the training page (the clock by default)</translation>
+    </message>
+    <message>
+        <source>начальное значение генератора: %1</source>
+        <translation>seed: %1</translation>
+    </message>
+    <message>
+        <source>--log %1 затёр бы %2</source>
+        <translation>--log %1 would overwrite %2</translation>
+    </message>
+    <message>
+        <source>Остановлено по Ctrl-C.</source>
+        <translation>Stopped by Ctrl-C.</translation>
+    </message>
+    <message>
+        <source>Остановлено после --max-epochs %1.</source>
+        <translation>Stopped after --max-epochs %1.</translation>
+    </message>
+    <message>
+        <source>сохранено: %1</source>
+        <translation>saved: %1</translation>
+    </message>
+    <message>
+        <source>эпоха %1</source>
+        <translation>epoch %1</translation>
+    </message>
+    <message>
+        <source>обучение: средняя %1 макс. %2 распознано %3</source>
+        <translation>training: mean %1 max %2 recognised %3</translation>
+    </message>
+    <message>
+        <source>тест: средняя %1 макс. %2 распознано %3</source>
+        <translation>test: mean %1 max %2 recognised %3</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1579,40 @@ advance. These data are kept in a text file of a special form</translation>
     <message>
         <source>Файлы Korvalis (*.krv)</source>
         <translation>Korvalis files (*.krv)</translation>
+    </message>
+</context>
+<context>
+    <name>UsageErrors</name>
+    <message>
+        <source>Не указана команда</source>
+        <translation>A subcommand is required</translation>
+    </message>
+    <message>
+        <source>Не указан обязательный параметр %1</source>
+        <translation>%1 is required</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент: %1</source>
+        <translation>The following argument was not expected: %1</translation>
+    </message>
+    <message>
+        <source>Лишние аргументы: %1</source>
+        <translation>The following arguments were not expected: %1</translation>
+    </message>
+    <message>
+        <source>%1: не указано значение %2</source>
+        <translation>%1: the value %2 is missing</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся преобразовать значение %2</source>
+        <translation>Could not convert: %1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>WizardSession</name>
+    <message>
+        <source>%1 %2: ожидается ИМЯ=ЗНАЧЕНИЕ</source>
+        <translation>%1 %2: NAME=VALUE expected</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // new, report, train and predict run as a user runs them, against the
 // wizard's page models driven through the same pages with the same seed.
+#include "Commands.h"
+#include "TerminalText.h"
 #include "Train.h"
 
 #include "Conversions.h"
@@ -34,15 +36,14 @@ std::string Quoted(const std::string& Text)
     return "'" + Text + "'";
 }
 
-// Runs the built tool, with Input on its standard input, in the user's
-// language Language (KORVALIS_LANG), Russian unless told.
+// Runs the built tool, with Input on its standard input, under env(1)'s
+// Environment: a Russian user's unless told.
 TRun RunTool(const TTempFolder& Folder, const std::string& Arguments, const std::string& Input = {},
-             const std::string& Language = "ru")
+             const std::string& Environment = "KORVALIS_LANG=ru")
 {
     PutFile(Folder.File("stdin"), Input);
-    const std::string command = "KORVALIS_LANG=" + Language + " " + Quoted(KORVALIS_EXECUTABLE) + " " + Arguments +
-        " <" + Quoted(Folder.File("stdin")) + " >" + Quoted(Folder.File("stdout")) + " 2>" +
-        Quoted(Folder.File("stderr"));
+    const std::string command = "env " + Environment + " " + Quoted(KORVALIS_EXECUTABLE) + " " + Arguments + " <" +
+        Quoted(Folder.File("stdin")) + " >" + Quoted(Folder.File("stdout")) + " 2>" + Quoted(Folder.File("stderr"));
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, GetFile(Folder.File("stdout")),
             GetFile(Folder.File("stderr"))};
@@ -143,7 +144,7 @@ TEST_F(Batch, NewSavesWhatTheWizardSavesOnTheReportPage)
     const std::string project = FFolder.File("p.krv");
     const TRun run = RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + RichOptions);
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "seed: 42\n");
+    EXPECT_EQ(run.Out, "начальное значение генератора: 42\n");
     TWizardModel model;
     MakeRichProject(model);
     EXPECT_EQ(GetFile(project), Wizard(model, "w.krv"));
@@ -165,7 +166,8 @@ TEST_F(Batch, NewSavesWhatTheWizardSavesOnTheReportPage)
     const TRun clock = RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y");
     ASSERT_EQ(clock.Status, 0) << clock.Err;
     const std::string drawn = GetFile(project);
-    const std::string seed = clock.Out.substr(6, clock.Out.size() - 7);
+    const std::size_t colon = clock.Out.find(": ") + 2;
+    const std::string seed = clock.Out.substr(colon, clock.Out.size() - colon - 1);
     ASSERT_EQ(
         RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y --seed " + seed).Status, 0);
     EXPECT_EQ(GetFile(project), drawn);
@@ -211,7 +213,8 @@ TEST_F(Batch, TrainAndPredictGiveTheWizardsNetworkFiguresAndOutputs)
     model.btnNextClick();
     std::string message = view.Message; // the box's line break is a terminal's
     std::erase(message, '\r');
-    EXPECT_EQ(train.Out, "seed: 9\n" + view.Lines + message + "\nsaved: " + trained + "\n");
+    EXPECT_EQ(train.Out,
+              "начальное значение генератора: 9\n" + view.Lines + message + "\nсохранено: " + trained + "\n");
     EXPECT_EQ(GetFile(trained), Wizard(model, "w.krv"));
 
     // Every record of the sample, typed into the prediction page.
@@ -253,8 +256,8 @@ TEST_F(Batch, MaxEpochsStopsTheRunAsTheStopButtonDoes)
         const TRun capped =
             RunTool(FFolder, "train " + Quoted(project) + " --max-epochs 3 --log " + Quoted(FFolder.File("l.csv")));
         ASSERT_EQ(capped.Status, 0) << capped.Err;
-        EXPECT_NE(capped.Out.find("epoch " + IntToStr(first + 2) + " "), std::string::npos) << capped.Out;
-        EXPECT_NE(capped.Out.find("Stopped after --max-epochs 3.\n"), std::string::npos) << capped.Out;
+        EXPECT_NE(capped.Out.find("эпоха " + IntToStr(first + 2) + " "), std::string::npos) << capped.Out;
+        EXPECT_NE(capped.Out.find("Остановлено после --max-epochs 3.\n"), std::string::npos) << capped.Out;
         // The log holds this run's epochs, as the learning curve's export writes them.
         const std::string log = GetFile(FFolder.File("l.csv"));
         EXPECT_EQ(log.rfind(EpochCsvHeader, 0), 0u) << log;
@@ -269,7 +272,7 @@ TEST_F(Batch, MaxEpochsStopsTheRunAsTheStopButtonDoes)
 }
 
 // The model's and the engine's texts follow the user's language, which
-// --lang overrides; the tool's own texts are English in both.
+// --lang overrides.
 TEST_F(Batch, SpeaksTheChosenLanguage)
 {
     const std::string project = FFolder.File("p.krv");
@@ -292,9 +295,69 @@ TEST_F(Batch, SpeaksTheChosenLanguage)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Language + ": " + c.Arguments);
-        const TRun run = RunTool(FFolder, c.Arguments, {}, c.Language);
+        const TRun run = RunTool(FFolder, c.Arguments, {}, "KORVALIS_LANG=" + c.Language);
         EXPECT_EQ(run.Status, c.Status);
         EXPECT_NE((c.Status == 0 ? run.Out : run.Err).find(c.Message), std::string::npos) << run.Out << run.Err;
+    }
+}
+
+// The tool's own texts, its help and CLI11's words in it are Russian for the
+// C locale and English when --lang, KORVALIS_LANG or the locale asks for it.
+TEST_F(Batch, SpeaksTheChosenLanguageInItsOwnTextsAndHelp)
+{
+    const std::string project = FFolder.File("p.krv"), untrained = FFolder.File("u.krv");
+    ASSERT_EQ(RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y").Status, 0);
+    ASSERT_EQ(RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(untrained) + " --target y").Status, 0);
+    struct TCase {
+        std::string Arguments;
+        int Status;
+        std::string Russian, English; // in the output, or in the errors when the status is not 0
+    };
+    const std::vector<TCase> cases = {
+        {"--help", 0, "Использование: korvalis [ПАРАМЕТРЫ] КОМАНДА\n\nПараметры:\n",
+         "Usage: korvalis [OPTIONS] SUBCOMMAND\n\nOptions:\n"},
+        {"--help", 0, "\nКоманды:\n  inspect", "\nSubcommands:\n  inspect"},
+        {"new --help", 0, "\nАргументы:\n  ВЫБОРКА ТЕКСТ ОБЯЗАТЕЛЬНО", "\nPositionals:\n  SAMPLE TEXT REQUIRED"},
+        {"new --help", 0, "  --target ИМЯ ... ОБЯЗАТЕЛЬНО", "  --target NAME ... REQUIRED"},
+        {"train --help", 0, "--max-epochs N              остановить этот запуск не позже чем через N эпох\n",
+         "--max-epochs N              stops after N epochs of this run at most\n"},
+        {"", 2, "Не указана команда\n", "A subcommand is required\n"},
+        {"inspect", 2, "Не указан обязательный параметр ФАЙЛ\n", "FILE is required\n"},
+        {"report a.krv b.krv c.krv", 2, "Лишние аргументы: b.krv c.krv\n",
+         "The following arguments were not expected: b.krv c.krv\n"},
+        {"new a.txt -o", 2, "--output: не указано значение ПРОЕКТ\n", "--output: the value PROJECT is missing\n"},
+        {"train a.krv --max-epochs 0", 2, "--max-epochs: не целое положительное число: 0\n",
+         "--max-epochs: not a positive whole number: 0\n"},
+        {"new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y --share 0", 2,
+         "--share: 0 вне диапазона 1..100\n", "--share: 0 is not in 1..100\n"},
+        {"predict " + Quoted(untrained) + " a=1", 1, "В проекте " + untrained + " нет обученной сети",
+         untrained + " holds no trained network"},
+        {"inspect " + Quoted(FSample), 0, "записей: 40\nполе\tмин\tмакс\tсреднее\tско\n",
+         "records: 40\nfield\tmin\tmax\tmean\tsd\n"},
+        {"train --max-epochs 1 " + Quoted(project), 0, "  обучение: средняя ", "  training: mean "},
+        {"train --max-epochs 1 " + Quoted(project), 0,
+         "Остановлено после --max-epochs 1.\nсохранено: ", "Stopped after --max-epochs 1.\nsaved: "},
+    };
+    // The environment of the tool: no language but that of the locale, or
+    // that of KORVALIS_LANG, or --lang (which comes first).
+    const std::string locale = "-u KORVALIS_LANG -u LC_ALL -u LC_MESSAGES LANG=";
+    struct TLanguage {
+        std::string Environment, Option;
+        bool English;
+    };
+    const std::vector<TLanguage> languages = {{locale + "C", "", false},
+                                              {locale + "ru_RU.UTF-8", "", false},
+                                              {locale + "en_US.UTF-8", "", true},
+                                              {locale + "C KORVALIS_LANG=en", "", true},
+                                              {"KORVALIS_LANG=ru", "--lang en ", true}};
+    for (const auto& [environment, option, english] : languages) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(environment + ": " + option + c.Arguments);
+            const TRun run = RunTool(FFolder, option + c.Arguments, {}, environment);
+            EXPECT_EQ(run.Status, c.Status) << run.Err;
+            const std::string& shown = c.Status == 0 ? run.Out : run.Err;
+            EXPECT_NE(shown.find(english ? c.English : c.Russian), std::string::npos) << shown;
+        }
     }
 }
 
@@ -308,16 +371,17 @@ TEST_F(Batch, WrongValuesAreUsageErrorsAndBadInputFailsWithItsMessage)
         std::string Message;
     };
     const std::vector<TCase> cases = {
-        {start + "--share 0", 2, "--share: 0 is not in 1..100"},
-        {start + "--test-ident 101", 2, "--test-ident: 101 is not in 0..100"},
-        {start + "--hidden 4,,3", 2, "'' is no number of units"},
-        {start + "--hidden 1,1,1,1,1,1,1,1,1,1,1", 2, "1 to 10 hidden layers"},
-        {start + "--unused y", 2, "--target and --unused both name y"},
-        {start + "--norm a=sigmoid:0.5 --min a=0", 2, "--min a: the field's normalisation takes no such parameter"},
-        {start + "--norm a=cubic", 2, "linear, sigmoid:A, auto or none expected"},
+        {start + "--share 0", 2, "--share: 0 вне диапазона 1..100"},
+        {start + "--test-ident 101", 2, "--test-ident: 101 вне диапазона 0..100"},
+        {start + "--hidden 4,,3", 2, "'' - не число нейронов"},
+        {start + "--hidden 1,1,1,1,1,1,1,1,1,1,1", 2, "скрытых слоёв должно быть от 1 до 10"},
+        {start + "--unused y", 2, "Поле y названо и в --target, и в --unused"},
+        {start + "--norm a=sigmoid:0.5 --min a=0", 2, "--min a: у нормализации поля нет такого параметра"},
+        {start + "--norm a=cubic", 2, "ожидается linear, sigmoid:A, auto или none"},
         {start + "--rate 0,1", 2, "'0,1' is not a valid floating point value"},
-        {"new " + Quoted(FSample) + " -o " + Quoted(FSample) + " --target y", 2, "a project file ends in .krv"},
-        {start + "--unused z", 1, "has no field z"},
+        {"new " + Quoted(FSample) + " -o " + Quoted(FSample) + " --target y", 2,
+         "имя файла проекта должно оканчиваться на .krv"},
+        {start + "--unused z", 1, "нет поля z"},
         {start + "--alpha 5", 1, "Параметр должен быть в диапазоне 0.01..4"},
         {"new " + Quoted(FFolder.File("none.txt")) + " -o " + Quoted(project) + " --target y", 1,
          "Ошибка во входном файле"},
@@ -329,7 +393,7 @@ TEST_F(Batch, WrongValuesAreUsageErrorsAndBadInputFailsWithItsMessage)
         EXPECT_EQ(run.Status, c.Status);
         EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
         if (c.Status == 2) {
-            EXPECT_NE(run.Err.find("Usage: korvalis"), std::string::npos) << run.Err;
+            EXPECT_NE(run.Err.find("Использование: korvalis"), std::string::npos) << run.Err;
         }
         EXPECT_FALSE(std::filesystem::exists(project));
     }
@@ -338,21 +402,44 @@ TEST_F(Batch, WrongValuesAreUsageErrorsAndBadInputFailsWithItsMessage)
     ASSERT_EQ(RunTool(FFolder, start).Status, 0);
     const TRun untrained = RunTool(FFolder, "predict " + Quoted(project) + " a=1 b=2 c=3");
     EXPECT_EQ(untrained.Status, 1);
-    EXPECT_NE(untrained.Err.find("holds no trained network"), std::string::npos) << untrained.Err;
+    EXPECT_NE(untrained.Err.find("нет обученной сети"), std::string::npos) << untrained.Err;
     ASSERT_EQ(RunTool(FFolder, "train --quiet --max-epochs 1 " + Quoted(project)).Status, 0);
     const TRun missing = RunTool(FFolder, "predict " + Quoted(project) + " a=1 b=2");
     EXPECT_EQ(missing.Status, 2);
-    EXPECT_NE(missing.Err.find("no value for the input c"), std::string::npos) << missing.Err;
+    EXPECT_NE(missing.Err.find("Не указано значение входа c"), std::string::npos) << missing.Err;
     const std::string before = GetFile(FSample);
     for (const std::string& file : {FSample, project}) {
         const TRun log = RunTool(FFolder, "train --quiet --max-epochs 1 " + Quoted(project) + " --log " + Quoted(file));
         EXPECT_EQ(log.Status, 2);
-        EXPECT_NE(log.Err.find(" would overwrite "), std::string::npos) << log.Err;
+        EXPECT_NE(log.Err.find(" затёр бы "), std::string::npos) << log.Err;
     }
     EXPECT_EQ(GetFile(FSample), before);
     const TRun comma = RunTool(FFolder, "predict " + Quoted(project) + " a=1 b=2 c=3,5");
     EXPECT_EQ(comma.Status, 2);
     EXPECT_NE(comma.Err.find("'3,5' is not a valid floating point value"), std::string::npos) << comma.Err;
+}
+
+// On a terminal the figures of the epoch are two lines, each within 80
+// columns, redrawn in place: the cursor goes back up to the first.
+TEST_F(Batch, TrainingOnATerminalRedrawsTwoLinesThatFitIt)
+{
+    const std::string project = FFolder.File("p.krv");
+    ASSERT_EQ(RunTool(FFolder, "new " + Quoted(FSample) + " -o " + Quoted(project) + " --target y").Status, 0);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({"train", project, "--max-epochs", "3"}, out, err, true), 0) << err.str();
+    std::string shown = out.str();
+    const std::string up = "\r\x1B[A", clear = "\x1B[K";
+    EXPECT_NE(shown.find(clear + "\n" + std::string(TerminalWidth("эпоха 1") + 2, ' ') + "тест: средняя "),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find(up + "эпоха 3  обучение: средняя "), std::string::npos) << shown;
+    for (const std::string& code : {up, clear})
+        for (std::size_t at = shown.find(code); at != std::string::npos; at = shown.find(code))
+            shown.replace(at, code.size(), "\n");
+    for (std::size_t start = 0, end; start < shown.size(); start = end + 1) {
+        end = std::min(shown.find_first_of("\r\n", start), shown.size());
+        EXPECT_LT(TerminalWidth(shown.substr(start, end - start)), 80u) << shown.substr(start, end - start);
+    }
 }
 
 // Starts the tool training Project without end; its standard output and
@@ -369,7 +456,8 @@ public:
             ::dup2(pipeEnds[1], STDOUT_FILENO);
             ::dup2(pipeEnds[1], STDERR_FILENO);
             ::close(pipeEnds[0]);
-            ::execl(KORVALIS_EXECUTABLE, KORVALIS_EXECUTABLE, "train", Project.c_str(), static_cast<char*>(nullptr));
+            ::execl(KORVALIS_EXECUTABLE, KORVALIS_EXECUTABLE, "--lang", "en", "train", Project.c_str(),
+                    static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(pipeEnds[1]);

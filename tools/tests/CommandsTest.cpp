@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -37,8 +38,8 @@ TSample TwoFieldSample()
 TEST(Inspect, WritesTheStatisticsInTheShortestForm)
 {
     EXPECT_EQ(FormatInspectText(TwoFieldSample()),
-              "records: 2\n"
-              "field\tmin\tmax\tmean\tsd\n"
+              "записей: 2\n"
+              "поле\tмин\tмакс\tсреднее\tско\n"
               "Длина\t1\t3\t2\t1.4142135623731\n"
               "y\t-0.5\t1E20\t0.1\t0\n");
 }
@@ -105,7 +106,8 @@ TEST_F(InspectTool, OpensASampleAsTheWizardDoes)
     const std::string csv = Write("a.csv", "x;y\n1;0,5\n3;0,5\n");
     const TRun text = RunTool("inspect " + csv);
     EXPECT_EQ(text.Status, 0);
-    EXPECT_EQ(text.Out, "records: 2\nfield\tmin\tmax\tmean\tsd\nx\t1\t3\t2\t1.4142135623731\ny\t0.5\t0.5\t0.5\t0\n");
+    EXPECT_EQ(text.Out,
+              "записей: 2\nполе\tмин\tмакс\tсреднее\tско\nx\t1\t3\t2\t1.4142135623731\ny\t0.5\t0.5\t0.5\t0\n");
     EXPECT_EQ(text.Err, "");
 
     const TRun json = RunTool("inspect --json " + Write("b.txt", "x y\r\n-1 2\r\n"));
@@ -120,7 +122,7 @@ TEST_F(InspectTool, CountsTheLinesOfNumbersPassedOver)
     const std::string txt = Write("c.txt", "x y\n1 2\n3 n/a\n\nwords\n4 5 6\n7 8\n");
     const TRun text = RunTool("inspect " + txt);
     EXPECT_EQ(text.Status, 0);
-    EXPECT_EQ(text.Out.substr(0, text.Out.find("field")), "records: 2\nskipped lines: 2 (lines 3, 6)\n");
+    EXPECT_EQ(text.Out.substr(0, text.Out.find("поле")), "записей: 2\nпропущено строк: 2 (строки 3, 6)\n");
     const TRun json = RunTool("inspect --json " + txt);
     const auto parsed = nlohmann::json::parse(json.Out);
     EXPECT_EQ(parsed["skipped_lines"], 2);
@@ -140,8 +142,8 @@ TEST_F(InspectTool, ReportsFailuresOnStandardError)
     const TRun usage = RunTool("inspect");
     EXPECT_EQ(usage.Status, 2);
     EXPECT_EQ(usage.Out, "");
-    EXPECT_NE(usage.Err.find("FILE is required"), std::string::npos) << usage.Err;
-    EXPECT_NE(usage.Err.find("korvalis inspect [OPTIONS] FILE"), std::string::npos) << usage.Err;
+    EXPECT_NE(usage.Err.find("Не указан обязательный параметр ФАЙЛ\n"), std::string::npos) << usage.Err;
+    EXPECT_NE(usage.Err.find("korvalis inspect [ПАРАМЕТРЫ] ФАЙЛ"), std::string::npos) << usage.Err;
 }
 
 // An escape sequence in a column name would recolour the terminal, and some
@@ -154,7 +156,7 @@ TEST_F(InspectTool, LetsNoControlCharacterOfTheFileReachTheTerminal)
     const std::string csv = Write("c.csv", name + "," + c1 + "\n1,2\n");
     const TRun text = RunTool("inspect " + csv);
     EXPECT_EQ(text.Status, 0);
-    EXPECT_EQ(text.Out, "records: 1\nfield\tmin\tmax\tmean\tsd\n?[31mred\t1\t1\t1\t0\na?b?\t2\t2\t2\t0\n");
+    EXPECT_EQ(text.Out, "записей: 1\nполе\tмин\tмакс\tсреднее\tско\n?[31mred\t1\t1\t1\t0\na?b?\t2\t2\t2\t0\n");
 
     const TRun json = RunTool("inspect --json " + csv);
     EXPECT_EQ(json.Out.find_first_of("\x1B\x7F"), std::string::npos);
@@ -196,20 +198,45 @@ TEST(CommandLine, RejectsWhatNoCommandTakes)
         std::ostringstream out, err;
         EXPECT_EQ(RunCommandLine(words, out, err), 2);
         EXPECT_EQ(out.str(), "");
-        EXPECT_NE(err.str().find("Usage: korvalis"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("Использование: korvalis"), std::string::npos) << err.str();
     }
 }
 
-TEST(CommandLine, HelpListsTheCommandsAndTheirArguments)
+// The widest line of UTF-8 Text, in characters.
+std::size_t WidestLine(const std::string& Text)
+{
+    std::size_t widest = 0, width = 0;
+    for (const char c : Text) {
+        if (c == '\n')
+            width = 0;
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            widest = std::max(widest, ++width);
+    }
+    return widest;
+}
+
+TEST(CommandLine, HelpListsTheCommandsAndTheirArgumentsWithinEightyColumns)
 {
     std::ostringstream out, err;
     EXPECT_EQ(RunCommandLine({"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("inspect"), std::string::npos);
     EXPECT_NE(out.str().find("export"), std::string::npos);
     EXPECT_NE(out.str().find("--lang ru|en"), std::string::npos);
-    std::ostringstream exportOut;
-    EXPECT_EQ(RunCommandLine({"export", "--help"}, exportOut, err), 0);
-    EXPECT_NE(exportOut.str().find("--name IDENT"), std::string::npos) << exportOut.str();
+    EXPECT_LT(WidestLine(out.str()), 80u) << out.str();
+    for (const char* command : {"inspect", "new", "report", "train", "predict", "export"}) {
+        std::ostringstream commandOut;
+        EXPECT_EQ(RunCommandLine({command, "--help"}, commandOut, err), 0);
+        EXPECT_LT(WidestLine(commandOut.str()), 80u) << commandOut.str();
+        if (std::string(command) == "export") {
+            EXPECT_NE(commandOut.str().find("--name ИДЕНТИФИКАТОР"), std::string::npos) << commandOut.str();
+        }
+        // The column of the descriptions counted in letters, not in the
+        // two bytes of each Cyrillic one.
+        if (std::string(command) == "inspect") {
+            EXPECT_NE(commandOut.str().find("\n  ФАЙЛ ТЕКСТ ОБЯЗАТЕЛЬНО      выборка\n"), std::string::npos)
+                << commandOut.str();
+        }
+    }
     EXPECT_EQ(err.str(), "");
 }
 
