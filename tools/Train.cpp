@@ -63,6 +63,10 @@ public:
     void EpochEnded(const TEpochStats& Stats) override
     {
         ++FRunEpochs;
+        // Read before the epoch's line goes out: a Ctrl-C pressed once the
+        // line is shown stops the run after the next epoch, not at once, so
+        // that a second press has that epoch's time to end the program.
+        const bool interrupted = TInterruptScope::Requested();
         if (!FQuiet) {
             if (FTerminal) {
                 // Redrawn ten times a second at most: short epochs would
@@ -77,7 +81,7 @@ public:
                 FOut << EpochLine(Stats) << '\n' << std::flush; // for a pipe to a log or a pager
             }
         }
-        if (TInterruptScope::Requested()) {
+        if (interrupted) {
             Interrupted = true;
             FLearn.RequestStop();
         } else if (FCap && FRunEpochs >= *FCap) {

@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -477,11 +479,19 @@ public:
     TTrainingProcess& operator=(const TTrainingProcess&) = delete;
 
     bool Started() const { return FPid > 0 && FOut >= 0; }
-    // Reads standard output until it holds Text or ends; whether it holds Text.
+    // Reads standard output until it holds Text or ends; whether it holds
+    // Text. A tool that trains on without writing it fails the test after
+    // five minutes rather than keeping it waiting.
     bool WaitFor(const std::string& Text)
     {
         char buffer[4096];
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (Out.find(Text) == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd out{FOut, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&out, 1, static_cast<int>(left.count())) <= 0)
+                return false;
             const ssize_t n = ::read(FOut, buffer, sizeof buffer);
             if (n <= 0)
                 return false;
@@ -536,7 +546,9 @@ TEST_F(Batch, CtrlCStopsAfterTheEpochAndSavesTwiceStopsAtOnce)
     twice.Interrupt();
     EXPECT_EQ(twice.Wait(), 130);
     EXPECT_EQ(twice.Out.find("saved: "), std::string::npos) << twice.Out;
-    EXPECT_EQ(GetFile(project), saved);
+    // Compared whole, not as lines: a diff of two networks of 90,000 weights
+    // would take more memory than the machine has.
+    EXPECT_TRUE(GetFile(project) == saved);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(FFolder.Path()))
         files.push_back(entry.path().filename().string());
