@@ -9,6 +9,7 @@
 #include "ProjectFile.h"
 #include "Translation.h"
 
+#include <charconv>
 #include <exception>
 
 namespace {
@@ -30,7 +31,12 @@ CLI::Validator Digits()
     return CLI::Validator(
         [](std::string& Text) {
             const bool digits = !Text.empty() && Text.find_first_not_of("0123456789") == std::string::npos;
-            return digits ? std::string() : Substitute(Tr("OptionChecks", "не целое число: %1"), {Text});
+            if (!digits)
+                return Substitute(Tr("OptionChecks", "не целое число: %1"), {Text});
+            // CLI11 would read a larger number as the largest it can hold.
+            std::uint64_t value = 0;
+            const bool fits = std::from_chars(Text.data(), Text.data() + Text.size(), value).ec == std::errc();
+            return fits ? std::string() : Substitute(Tr("OptionChecks", "слишком большое число: %1"), {Text});
         },
         "");
 }

@@ -11,8 +11,8 @@ struct TSpinValue;
 // Checks of option values by the program's own conversions, with their
 // messages: a full stop as the decimal point, whatever the locale.
 
-// Decimal digits only: a seed (the number parser would take -1 for the
-// largest seed).
+// Decimal digits only, of a number that fits 64 bits: a seed (the number
+// parser would take -1, or a larger number, for the largest seed).
 CLI::Validator Digits();
 
 // A whole number from 1 to the largest 32-bit one.

@@ -33,8 +33,13 @@ std::string UsageErrorMessage(const CLI::ParseError& Error, const CLI::App& Tool
     const std::string text = Error.what();
     std::smatch parts;
     if (dynamic_cast<const CLI::RequiredError*>(&Error)) {
-        if (text == "A subcommand is required")
+        if (text == "A subcommand is required") {
+            // A word where the command goes is a command mistyped.
+            const std::vector<std::string> words = Tool.remaining(true);
+            if (!words.empty() && words.front().rfind('-', 0) != 0)
+                return Substitute(Tr("UsageErrors", "Неизвестная команда: %1"), {words.front()});
             return Tr("UsageErrors", "Не указана команда");
+        }
         if (Matches(text, "(.+) is required", parts))
             return Substitute(Tr("UsageErrors", "Не указан обязательный параметр %1"), {parts.str(1)});
     } else if (dynamic_cast<const CLI::ExtrasError*>(&Error)) {

@@ -260,6 +260,10 @@
         <source>%1: имя файла проекта должно оканчиваться на .krv: %2</source>
         <translation>%1: a project file ends in .krv: %2</translation>
     </message>
+    <message>
+        <source>слишком большое число: %1</source>
+        <translation>too large a number: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFile</name>
@@ -1606,6 +1610,10 @@ advance. These data are kept in a text file of a special form</translation>
     <message>
         <source>%1: не удаётся преобразовать значение %2</source>
         <translation>Could not convert: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Неизвестная команда: %1</source>
+        <translation>Unknown subcommand: %1</translation>
     </message>
 </context>
 <context>
