@@ -37,13 +37,13 @@ constexpr int MaxRecordsPerClockRead = 1 << 16;
 
 // The page shows the run that its model goes through: the button's caption
 // and Tag, the icon timer held still, and the drawing of every epoch. The
-// points and errors of the epoch going on are kept here and handed to the
-// panels and the histogram when it has ended, so whenever they paint they
-// show the last finished epoch, never a mixture of two. The grid's texts are
-// written and the widgets asked to paint right before the window processes
-// its messages, and before the run's message and end: nothing can look at the
-// window in between (the run holds the thread), and a fast run would
-// otherwise write texts and ask for pictures that nobody sees.
+// points and errors of the epoch going on are kept here; the points are
+// handed to the panels when it has ended, so whenever they paint they show
+// the last finished epoch, never a mixture of two. The histogram's counts,
+// the grid's texts and the requests to paint follow right before the window
+// processes its messages, and before the run's message and end: nothing can
+// look at the window in between (the run holds the thread), and a fast run
+// would otherwise count, write and ask for pictures that nobody sees.
 class TLearnPage : public TWizardPage, private TLearnView {
     Q_DECLARE_TR_FUNCTIONS(TLearnPage)
 
@@ -66,7 +66,6 @@ private:
     void StopRequested() override { btnLearn->setText(tr("Ждите...")); }
     void RunEnded() override;
     void ShowMessage(const std::string& Text) override;
-    void EpochStarted() override { FErrors.Clear(); }
     void TeachRecord(std::int32_t Index, double X, double Y, double E) override;
     void TestRecord(std::int32_t Index, double X, double Y, double E) override;
     void ShowEpoch(const TEpochStats& Stats) override;
@@ -82,8 +81,11 @@ private:
     TfrmLearningCurve* FLearningCurve = nullptr; // made when first asked for
     std::vector<TGraphPoint> FTeachPoints;
     std::vector<TGraphPoint> FTestPoints;
-    THistoCounts FErrors;
-    // The statistics of the last finished epoch, while the grid does not show them.
+    std::vector<double> FTeachErrors;
+    std::vector<double> FTestErrors;
+    // The last finished epoch, while the histogram and the grid do not show it.
+    std::vector<double> FFinishedTeachErrors;
+    std::vector<double> FFinishedTestErrors;
     TEpochStats FFinishedStats;
     bool FFinishedPending = false;
     QElapsedTimer FPumpClock;
@@ -197,9 +199,15 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     SetLearnButton(tr("Остановка обучения"), tr("Остановка обучения системы"));
     gpTeach->SetPountsCount(TeachCount);
     gpTest->SetPountsCount(TestCount);
-    // Every point is set in every epoch before the panels are given them.
-    FTeachPoints.resize(gpTeach->PountsCount() > 0 ? gpTeach->PountsCount() : 0);
-    FTestPoints.resize(gpTest->PountsCount() > 0 ? gpTest->PountsCount() : 0);
+    // Every point and error is set in every epoch before it is shown.
+    const std::size_t teachCount = gpTeach->PountsCount() > 0 ? gpTeach->PountsCount() : 0;
+    const std::size_t testCount = gpTest->PountsCount() > 0 ? gpTest->PountsCount() : 0;
+    FTeachPoints.resize(teachCount);
+    FTestPoints.resize(testCount);
+    for (std::vector<double>* errors : {&FTeachErrors, &FFinishedTeachErrors})
+        errors->resize(teachCount);
+    for (std::vector<double>* errors : {&FTestErrors, &FFinishedTestErrors})
+        errors->resize(testCount);
     FFinishedPending = false;
     hErrors->repaint();
     FPumpClock.start();
@@ -257,14 +265,14 @@ void TLearnPage::PumpWhenDue()
 void TLearnPage::TeachRecord(std::int32_t Index, double X, double Y, double E)
 {
     FTeachPoints[Index] = {X, Y};
-    FErrors.AddTeachError(E);
+    FTeachErrors[Index] = E;
     PumpWhenDue();
 }
 
 void TLearnPage::TestRecord(std::int32_t Index, double X, double Y, double E)
 {
     FTestPoints[Index] = {X, Y};
-    FErrors.AddTestError(E);
+    FTestErrors[Index] = E;
     PumpWhenDue();
 }
 
@@ -273,7 +281,8 @@ void TLearnPage::ShowEpoch(const TEpochStats& Stats)
     // The panels give back their old points, which the next epoch overwrites.
     gpTeach->SetPoints(FTeachPoints);
     gpTest->SetPoints(FTestPoints);
-    hErrors->SetCounts(FErrors);
+    FTeachErrors.swap(FFinishedTeachErrors);
+    FTestErrors.swap(FFinishedTestErrors);
     FFinishedStats = Stats;
     FFinishedPending = true;
 }
@@ -283,6 +292,12 @@ void TLearnPage::ShowFinishedEpoch()
     if (!FFinishedPending)
         return;
     FFinishedPending = false;
+    THistoCounts errors;
+    for (const double E : FFinishedTeachErrors)
+        errors.AddTeachError(E);
+    for (const double E : FFinishedTestErrors)
+        errors.AddTestError(E);
+    hErrors->SetCounts(errors);
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 3; ++row)
             SetCell(col, row, QString::fromStdString(StatCell(FFinishedStats, col, row)));
