@@ -23,11 +23,13 @@ namespace {
 constexpr int Help = 66;
 
 // A run processes pending window messages between records, but no more often
-// than this: processing them (which repaints the histogram, the panels and the
-// grid) costs far more than a training step of a small network. 25 pictures a
-// second move smoothly, and a click handled within this time is as prompt as
-// the user can tell; at 15 ms the repaints took 5 % of a run.
-constexpr qint64 PumpIntervalMs = 40;
+// than this: processing them (which repaints the histogram, the panels, the
+// grid and the status line) costs far more than a training step of a small
+// network. Ten pictures a second follow a run closely enough (its figures
+// change faster than anyone reads them in any case), and a click handled
+// within a tenth of a second is as prompt as the user can tell. Every 40 ms
+// the repaints took about 6 % of a fast run offscreen and 9 % in an X window.
+constexpr qint64 PumpIntervalMs = 100;
 // Reading the clock costs about a third of a small network's record, so it
 // is read about once a millisecond, whatever a record takes: the number of
 // records between two reads doubles while they take less than half a

@@ -100,6 +100,9 @@ protected:
         return figures;
     }
     QPushButton* Learn() { return Find<QPushButton>("btnLearn"); }
+    // An epoch limit far away: a run on the small sample then lasts well past
+    // the moments the window processes its messages, where the tests act.
+    void LongRun() { Model().LearnConfig.seEpoch.SetValue(100000); }
 
     // The learning curve window, opened with its button.
     QWidget* OpenCurve()
@@ -167,10 +170,11 @@ TEST_F(TrainingPage, RunEndsWithTheSuccessMessageAndATrainedNetwork)
 
 TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
 {
-    // A limit far away, so that a stop request that does not arrive shows
-    // the limit's message instead of hanging the test.
+    // A limit, so that a stop request that does not arrive shows the limit's
+    // message instead of hanging the test.
     Find<QCheckBox>("cbEpoch")->click();
     ToTrainingPage();
+    LongRun();
     // The window icon's timer, which the run holds still.
     auto* timer = Find<QTimer>("Timer1");
     ASSERT_TRUE(timer->isActive());
@@ -198,7 +202,7 @@ TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
     EXPECT_TRUE(timer->isActive());
     EXPECT_TRUE(modal.Boxes.empty()) << modal.Boxes[0].Text.toStdString();
     EXPECT_GE(Model().FNetwork.Epoch, 1);
-    EXPECT_LT(Model().FNetwork.Epoch, 10000);
+    EXPECT_LT(Model().FNetwork.Epoch, 100000);
     EXPECT_EQ(Find<QStatusBar>("sbStatus")->currentMessage(), QString("Эпоха: %1").arg(Model().FNetwork.Epoch));
     EXPECT_EQ(Learn()->text(), "Пуск обучения");
     EXPECT_TRUE(Find<QPushButton>("btnNext")->isEnabled());
@@ -213,6 +217,7 @@ TEST_F(TrainingPage, PictureInTheMiddleOfAnEpochIsTheLastFinishedOne)
     Find<QCheckBox>("cbEpoch")->click();
     Type("edtTS", "0.5");
     ToTrainingPage();
+    LongRun();
     const TNeuralNetworkINI untrained = Model().FNetwork;
     std::int32_t finished = 0;
     std::vector<QImage> during;
@@ -254,6 +259,7 @@ TEST_F(TrainingPage, TheCloseQuestionDuringARunEndsTheRunAfterItsEpoch)
 {
     Find<QCheckBox>("cbEpoch")->click();
     ToTrainingPage();
+    LongRun();
     const QTemporaryDir folder;
     const QString project = folder.filePath(QStringLiteral("closing.krv"));
     const struct {
@@ -273,7 +279,7 @@ TEST_F(TrainingPage, TheCloseQuestionDuringARunEndsTheRunAfterItsEpoch)
         ASSERT_EQ(modal.Boxes.size(), 1u);
         EXPECT_EQ(modal.Boxes[0].Text, "Имеются несохраненные изменения. Сохранить их?");
         EXPECT_GE(Model().FNetwork.Epoch, before + 1);
-        EXPECT_LT(Model().FNetwork.Epoch, before + 10000);
+        EXPECT_LT(Model().FNetwork.Epoch, before + 100000);
         EXPECT_EQ(Learn()->property("Tag").toInt(), 0);
         EXPECT_EQ(form->isVisible(), !c.Closes);
         EXPECT_EQ(QFile::exists(project), c.Answer == QMessageBox::Yes);
@@ -300,7 +306,7 @@ TEST_F(TrainingPage, LearningCurveOpenedDuringARunFollowsIt)
 {
     Find<QCheckBox>("cbEpoch")->click();
     ToTrainingPage();
-    Model().LearnConfig.seEpoch.SetValue(100000);
+    LongRun();
     QWidget* curve = nullptr;
     qreal atOpening = -1;
     qreal later = -1;
