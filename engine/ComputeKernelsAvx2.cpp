@@ -237,11 +237,74 @@ KORVALIS_AVX2 void ColumnSums(const double* x, std::int32_t n, double* w, std::i
         Store(sums + j + 4 * v, acc[v]);
 }
 
-// A wider layer's sums, sixteen columns at a time.
+// The weight vector at offset k, with its pending change applied when Update is set.
+template <bool Update>
+KORVALIS_AVX2 inline __m256d WeightAt(double* w, const TUpdate& u, std::size_t k, __m256d Delta, __m256d Factor)
+{
+    if constexpr (Update)
+        return Updated(w + k, u.Changes + k, Delta, Factor, u.Momentum);
+    else
+        return Load(w + k);
+}
+
+// The weighted sums of a wider layer row after row, four rows at a time,
+// into sums in memory: the weights and changes stream through the caches in
+// address order, and each neuron's sum still adds its inputs in order. With
+// Update, each row gets its pending change first.
+template <bool Update>
+KORVALIS_AVX2 void RowSums(const double* x, std::int32_t n, double* w, std::int32_t Stride, const TUpdate& u,
+                           double* sums)
+{
+    const std::size_t stride = Stride;
+    for (std::int32_t j = 0; j < Stride; j += 4)
+        Store(sums + j, _mm256_setzero_pd());
+    std::int32_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m256d xr[4], factor[4];
+#pragma GCC unroll 4
+        for (int r = 0; r < 4; ++r) {
+            xr[r] = _mm256_broadcast_sd(x + i + r);
+            factor[r] = Update ? _mm256_broadcast_sd(u.Factors + i + r) : _mm256_setzero_pd();
+        }
+        const std::size_t row = static_cast<std::size_t>(i) * stride;
+        for (std::int32_t j = 0; j < Stride; j += 4) {
+            const __m256d d = Update ? Load(u.Deltas + j) : _mm256_setzero_pd();
+            __m256d s = Load(sums + j);
+#pragma GCC unroll 4
+            for (int r = 0; r < 4; ++r)
+                s = _mm256_fmadd_pd(xr[r], WeightAt<Update>(w, u, row + r * stride + j, d, factor[r]), s);
+            Store(sums + j, s);
+        }
+    }
+    for (; i < n; ++i) {
+        const __m256d xi = _mm256_broadcast_sd(x + i);
+        const __m256d factor = Update ? _mm256_broadcast_sd(u.Factors + i) : _mm256_setzero_pd();
+        const std::size_t row = static_cast<std::size_t>(i) * stride;
+        for (std::int32_t j = 0; j < Stride; j += 4) {
+            const __m256d d = Update ? Load(u.Deltas + j) : _mm256_setzero_pd();
+            Store(sums + j, _mm256_fmadd_pd(xi, WeightAt<Update>(w, u, row + j, d, factor), Load(sums + j)));
+        }
+    }
+}
+
+// A block whose weights and changes together exceed this does not stay in
+// a core's own (L2) cache between steps, so every step streams it from the
+// cache the cores share; there, reading it in address order takes less time
+// than sixteen columns at a time (measured on a first-generation EPYC, whose
+// cores have 512 KB of their own: 784-100-10's first block of 1.25 MB 5-10 %
+// faster, 100-200-10's of 320 KB 2-10 % slower).
+constexpr std::size_t CachedBlockBytes = 512 * 1024;
+
+// A wider layer's sums, sixteen columns at a time, or row after row when
+// the block is too large for the core's cache.
 template <bool Update>
 KORVALIS_AVX2 void WideSums(const double* x, std::int32_t n, double* w, std::int32_t Stride, const TUpdate& u,
                             double* sums)
 {
+    if (2 * sizeof(double) * static_cast<std::size_t>(n) * Stride > CachedBlockBytes) {
+        RowSums<Update>(x, n, w, Stride, u, sums);
+        return;
+    }
     std::int32_t j = 0;
     for (; j + 16 <= Stride; j += 16)
         ColumnSums<4, Update>(x, n, w, Stride, u, j, sums);

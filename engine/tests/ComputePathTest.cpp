@@ -72,9 +72,11 @@ private:
 };
 
 // Shapes whose layers fill whole vectors, leave one to three lanes of
-// padding, need several vectors per row or none at all.
+// padding, need several vectors per row or none at all, and one whose first
+// block (weights and changes) is larger than a core's cache.
 const std::vector<int> Shapes[] = {
-    {13, 29, 7, 3}, {1, 1}, {2, 10, 1}, {10, 5, 1}, {5, 16, 4}, {4, 12, 8}, {17, 33, 2}, {3, 0, 2}, {6, 12, 9, 1, 2},
+    {13, 29, 7, 3}, {1, 1},      {2, 10, 1}, {10, 5, 1},       {5, 16, 4},
+    {4, 12, 8},     {17, 33, 2}, {3, 0, 2},  {6, 12, 9, 1, 2}, {40, 900, 1},
 };
 
 TEST_P(OnComputePath, StepsMatchThePlainAlgorithm)
