@@ -80,13 +80,16 @@ void WizardClicks(benchmark::State& State, bool Curve)
         QCoreApplication::processEvents();
         auto* Learn = Form.findChild<QPushButton*>(QStringLiteral("btnLearn"));
         Teach.Paints = Test.Paints = Histo.Paints = CurvePaints.Paints = 0;
+        const std::int32_t FirstEpoch = Model.FNetwork.Epoch;
         for (auto _ : State) {
             // The limit is passed after exactly EpochsPerClick more epochs;
             // its message is answered at once.
             Model.LearnConfig.seEpoch.SetValue(Model.FNetwork.Epoch + EpochsPerClick - 1);
             Learn->click();
         }
-        if (Modal.Boxes.size() != static_cast<std::size_t>(State.iterations()))
+        // Every click ran its 300 epochs, as the loop does, and no fewer.
+        if (Modal.Boxes.size() != static_cast<std::size_t>(State.iterations()) ||
+            Model.FNetwork.Epoch - FirstEpoch != State.iterations() * EpochsPerClick)
             State.SkipWithError("a run did not end at its epoch limit");
     }
     TModal::Install(nullptr);
