@@ -83,11 +83,12 @@ private:
     TfrmLearningCurve* FLearningCurve = nullptr; // made when first asked for
     std::vector<TGraphPoint> FTeachPoints;
     std::vector<TGraphPoint> FTestPoints;
-    std::vector<double> FTeachErrors;
-    std::vector<double> FTestErrors;
+    // The histogram's slot of each record's error.
+    std::vector<std::uint8_t> FTeachErrors;
+    std::vector<std::uint8_t> FTestErrors;
     // The last finished epoch, while the histogram and the grid do not show it.
-    std::vector<double> FFinishedTeachErrors;
-    std::vector<double> FFinishedTestErrors;
+    std::vector<std::uint8_t> FFinishedTeachErrors;
+    std::vector<std::uint8_t> FFinishedTestErrors;
     TEpochStats FFinishedStats;
     bool FFinishedPending = false;
     QElapsedTimer FPumpClock;
@@ -206,9 +207,9 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     const std::size_t testCount = gpTest->PountsCount() > 0 ? gpTest->PountsCount() : 0;
     FTeachPoints.resize(teachCount);
     FTestPoints.resize(testCount);
-    for (std::vector<double>* errors : {&FTeachErrors, &FFinishedTeachErrors})
+    for (std::vector<std::uint8_t>* errors : {&FTeachErrors, &FFinishedTeachErrors})
         errors->resize(teachCount);
-    for (std::vector<double>* errors : {&FTestErrors, &FFinishedTestErrors})
+    for (std::vector<std::uint8_t>* errors : {&FTestErrors, &FFinishedTestErrors})
         errors->resize(testCount);
     FFinishedPending = false;
     hErrors->repaint();
@@ -267,14 +268,14 @@ void TLearnPage::PumpWhenDue()
 void TLearnPage::TeachRecord(std::int32_t Index, double X, double Y, double E)
 {
     FTeachPoints[Index] = {X, Y};
-    FTeachErrors[Index] = E;
+    FTeachErrors[Index] = THistoCounts::SlotOf(E);
     PumpWhenDue();
 }
 
 void TLearnPage::TestRecord(std::int32_t Index, double X, double Y, double E)
 {
     FTestPoints[Index] = {X, Y};
-    FTestErrors[Index] = E;
+    FTestErrors[Index] = THistoCounts::SlotOf(E);
     PumpWhenDue();
 }
 
@@ -295,10 +296,10 @@ void TLearnPage::ShowFinishedEpoch()
         return;
     FFinishedPending = false;
     THistoCounts errors;
-    for (const double E : FFinishedTeachErrors)
-        errors.AddTeachError(E);
-    for (const double E : FFinishedTestErrors)
-        errors.AddTestError(E);
+    for (const std::uint8_t slot : FFinishedTeachErrors)
+        errors.AddTeachSlot(slot);
+    for (const std::uint8_t slot : FFinishedTestErrors)
+        errors.AddTestSlot(slot);
     hErrors->SetCounts(errors);
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 3; ++row)
