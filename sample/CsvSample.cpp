@@ -123,6 +123,7 @@ public:
     {
         if (!FHeaderRead)
             RaiseError(Tr("CsvSample", "Ошибка в файле CSV: нет строки заголовка"));
+        FValues->Finish();
         const auto recordCount = static_cast<std::int32_t>(FValues->RecordCount());
         Sample.FFieldCount = static_cast<std::int32_t>(FFields.size());
         Sample.FFields = std::move(FFields);

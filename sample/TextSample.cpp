@@ -344,6 +344,7 @@ void ReadTextSample(TSample& Sample, const std::string& FileName)
     }
     if (reader.Failed())
         Fail();
+    values.Finish();
 
     const auto recordCount = static_cast<std::int32_t>(values.RecordCount());
     Sample.FFields = std::move(fields);

@@ -18,6 +18,10 @@
 // file's shape: a sample of a million fields and one record reserves one
 // value per field. Should a file hold more records than its size allowed
 // for (it grew while it was read), the arrays grow as usual.
+//
+// The arrays are lengthened a block of records at a time, so that appending
+// a value is one store through a pointer held here rather than a push_back
+// with its checks; Finish trims them to the records appended.
 class TValueCollector {
 public:
     // Fields are the sample's descriptors, one per field, with empty Values.
@@ -28,12 +32,22 @@ public:
     // Appends one record: a value per field.
     void Append(const double* Record)
     {
-        for (std::size_t j = 0; j < FFields.size(); ++j)
-            FFields[j].Values.push_back(Record[j]);
+        if (FRecordCount == FRoom)
+            MakeRoom();
+        double* const* columns = FColumns.data();
+        for (std::size_t j = 0; j < FColumns.size(); ++j)
+            columns[j][FRecordCount] = Record[j];
         ++FRecordCount;
     }
 
+    // Gives every field exactly the values appended.
+    void Finish();
+
 private:
+    void MakeRoom();
+
     std::vector<TFieldInfo>& FFields;
+    std::vector<double*> FColumns; // each field's values
     std::int64_t FRecordCount = 0;
+    std::int64_t FRoom = 0; // records the arrays hold now
 };
