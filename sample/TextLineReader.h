@@ -30,7 +30,7 @@ public:
     // The Padding bytes after the line's end can be read too (whatever they
     // hold), so that a scanner may load a word at a time.
     bool ReadTextLine(std::string_view& Line);
-    static constexpr std::size_t Padding = 16;
+    static constexpr std::size_t Padding = 64;
 
 private:
     bool Refill();

@@ -2,6 +2,7 @@
 #include "TextSample.h"
 
 #include "CP1251.h"
+#include "DecimalDigits.h"
 #include "Errors.h"
 #include "TextLineReader.h"
 #include "Utf8Text.h"
@@ -26,30 +27,9 @@ namespace {
     RaiseError(Tr("TextSample", MsgTextSampleError));
 }
 
-// Powers of ten that a double holds exactly: a mantissa of at most 53 bits
-// divided by one of them is correctly rounded (Clinger's fast path).
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::uint64_t LargestExactMantissa = std::uint64_t(1) << 53;
-
 bool IsDigit(unsigned char c)
 {
     return static_cast<unsigned char>(c - '0') < 10;
-}
-
-constexpr std::uint64_t PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-// The value of the first Count (0 to 8) ASCII digits at P, the first one the
-// most significant: three multiplications instead of eight steps.
-std::uint64_t DigitsValue(const unsigned char* P, int Count)
-{
-    std::uint64_t word;
-    std::memcpy(&word, P, sizeof word);
-    // The digits to the top; the zero bytes below count as leading zeros.
-    word = Count == 0 ? 0 : word << (8 * (8 - Count));
-    word = ((word & 0x0F0F0F0F0F0F0F0F) * 2561) >> 8;
-    word = ((word & 0x00FF00FF00FF00FF) * 6553601) >> 16;
-    return ((word & 0x0000FFFF0000FFFF) * 42949672960001) >> 32;
 }
 
 // The digits, an optional point and more digits at P, up to End: their value
@@ -202,7 +182,11 @@ bool IsNegative(const unsigned char* P, const unsigned char* Begin)
 
 } // namespace
 
-bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+namespace {
+
+// The numbers of a line found and converted a byte at a time; the first
+// FieldCount go to Buffer. Returns their count.
+std::int64_t ScanLineByByte(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
     const auto end = begin + Line.size();
@@ -218,89 +202,167 @@ bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
             Buffer[count] = WithSign(value, negative);
         ++count;
     }
-    return count == FieldCount;
+    return count;
 }
 
-namespace {
+// A line's bytes in classes, 64 bytes to a word: bit k of word i stands for
+// byte 64 i + k; bytes past the line's end are in no class.
+struct TByteClasses {
+    std::uint64_t Digits = 0;
+    std::uint64_t NumberChars = 0;
+    std::uint64_t Starts = 0;   // digits directly after a byte that is no number character
+    std::uint64_t Negative = 0; // bytes after a minus that follows no number character
+};
 
-// ScanNumbers, where the 16 bytes after the line can be read: the same
-// numbers, found and converted without a step per byte. Each step loads the
-// sixteen bytes after the last number and classifies them at once; the next
-// number's first digit, the end of its run of number characters and its
-// point are bit scans of those masks. A number of up to eight digits before
-// and after the point, without an exponent and within the window (nearly
-// every number of a sample) converts there without a branch on its shape;
-// every other number is left to ReadNumber. Returns the count of numbers.
-std::int64_t ScanPaddedLine(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+// Bits of the 16 bytes at P: digits, number characters and minus signs.
+struct TClassBits {
+    unsigned Digits, NumberChars, Minus;
+};
+
+TClassBits ClassifySixteen(const unsigned char* P)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const __m128i separators =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
+    return {static_cast<unsigned>(_mm_movemask_epi8(digits)),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digits, separators))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-'))))};
+#else
+    TClassBits bits{0, 0, 0};
+    for (int k = 0; k < 16; ++k) {
+        bits.Digits |= unsigned(IsDigit(P[k])) << k;
+        bits.NumberChars |= unsigned(IsNumberChar(P[k])) << k;
+        bits.Minus |= unsigned(P[k] == '-') << k;
+    }
+    return bits;
+#endif
+}
+
+// Classifies the line into Classes (a word per 64 bytes and a last word of
+// zeros), where the 64 bytes after it can be read. False when a run of number
+// characters begins with a point or a comma: its first digit is then no
+// start, and the line is left to the scan a byte at a time.
+bool ClassifyLine(std::string_view Line, std::vector<TByteClasses>& Classes)
+{
+    const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
+    const std::size_t size = Line.size();
+    const std::size_t words = (size + 63) / 64;
+    Classes.resize(words + 1);
+    Classes[words] = {};
+    std::uint64_t lastNumberChars = 0, lastMinus = 0, separatorStarts = 0;
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint64_t digits = 0, numberChars = 0, minus = 0;
+        for (int k = 0; k < 4; ++k) {
+            const TClassBits bits = ClassifySixteen(begin + 64 * i + 16 * k);
+            digits |= std::uint64_t(bits.Digits) << 16 * k;
+            numberChars |= std::uint64_t(bits.NumberChars) << 16 * k;
+            minus |= std::uint64_t(bits.Minus) << 16 * k;
+        }
+        const std::size_t left = size - 64 * i;
+        const std::uint64_t inLine = left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1;
+        digits &= inLine;
+        numberChars &= inLine;
+        minus &= inLine;
+        const std::uint64_t afterNumberChar = numberChars << 1 | lastNumberChars >> 63;
+        const std::uint64_t twoAfterNumberChar = numberChars << 2 | lastNumberChars >> 62;
+        const std::uint64_t afterMinus = minus << 1 | lastMinus >> 63;
+        Classes[i] = {digits, numberChars, digits & ~afterNumberChar, afterMinus & ~twoAfterNumberChar};
+        separatorStarts |= numberChars & ~digits & ~afterNumberChar;
+        lastNumberChars = numberChars;
+        lastMinus = minus;
+    }
+    return separatorStarts == 0;
+}
+
+// The numbers of a classified line, where the 64 bytes after the line can be
+// read; the first FieldCount go to Buffer, the rest to Buffer[FieldCount].
+// The length of a number's run of number characters, of its digits and of its
+// exponent are bit scans of the classes, so no step goes a byte at a time and
+// one number's conversion need not wait for the search of the next. A number
+// of up to fifteen digits, eight before and eight after the point, with or
+// without an exponent of two digits (nearly every number of a sample),
+// converts on one path; every other number is left to ReadNumber. Returns the
+// count of numbers.
+std::int64_t ScanClassifiedLine(std::string_view Line, const std::vector<TByteClasses>& Classes, double* Buffer,
+                                std::int32_t FieldCount)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
     const auto end = begin + Line.size();
     std::int64_t count = 0;
-    const unsigned char* p = begin;
-    while (p < end) {
-        const std::ptrdiff_t left = end - p;
-        const unsigned inLine = left >= 16 ? 0xFFFFu : (1u << left) - 1;
-        unsigned digits, separators, minus;
-#if defined(__SSE2__)
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-        digits =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
-        separators = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')))));
-        minus = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-'))));
-#else
-        digits = separators = minus = 0;
-        for (int k = 0; k < 16; ++k) {
-            digits |= unsigned(IsDigit(p[k])) << k;
-            separators |= unsigned(p[k] == '.' || p[k] == ',') << k;
-            minus |= unsigned(p[k] == '-') << k;
-        }
-#endif
-        digits &= inLine;
-        if (digits == 0) {
-            // The last byte may be the minus of a number in the next window.
-            p += 15;
-            continue;
-        }
-        separators &= inLine;
-        const unsigned numberChars = digits | separators;
-        const int at = std::countr_zero(digits);
-        const int run = std::countr_zero(~(numberChars >> at));
-        const int whole = std::countr_zero(~(digits >> at));
-        const int fraction = run - whole - 1; // -1 without a point
-        const unsigned char* start = p + at;
-        // A minus directly before the digit, and no number character before
-        // the minus (the byte before the window included).
-        const bool before = p > begin && IsNumberChar(p[-1]);
-        const bool negative = ((minus << 1) >> at & 1) && !(((numberChars << 2) | unsigned(before) << 1) >> at & 1);
-        double value;
-        if (at + run < 16 && whole <= 8 && fraction <= 8 && (start[run] | 0x20) != 'e' &&
-            (separators >> at & ((1u << run) - 1)) == (fraction >= 0 ? 1u << whole : 0u) &&
-            (fraction >= 0 ? start[whole] == '.' : true)) {
-            // Digits, or digits, a point and digits (or none): no comma, no
-            // second point, no exponent.
+    std::size_t next = 0; // the first byte after the last number
+    for (std::size_t w = 0; w + 1 < Classes.size(); ++w) {
+        const TByteClasses& here = Classes[w];
+        const TByteClasses& after = Classes[w + 1];
+        for (std::uint64_t starts = here.Starts; starts != 0; starts &= starts - 1) {
+            const int offset = std::countr_zero(starts);
+            const std::size_t at = 64 * w + static_cast<std::size_t>(offset);
+            if (at < next)
+                continue; // the digits of an exponent
+            // The classes of the 64 bytes from the number's first digit.
+            const std::uint64_t digits = here.Digits >> offset | after.Digits << 1 << (63 - offset);
+            const std::uint64_t numberChars = here.NumberChars >> offset | after.NumberChars << 1 << (63 - offset);
+            const int run = std::countr_zero(~numberChars);
+            const int whole = std::countr_zero(~digits);
+            const int fraction = run - whole - 1; // -1 without a point
             const int decimals = std::max(fraction, 0);
-            const std::uint64_t mantissa =
-                DigitsValue(start, whole) * PowersOfTen[decimals] + DigitsValue(start + whole + 1, decimals);
-            // Below 10^16: as a signed integer, the conversion needs no
-            // branch for the top bit.
-            value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / ExactPowersOfTen[decimals];
-            p = start + run;
-        } else {
-            // Through a copy: p itself stays in a register.
-            const unsigned char* next = start;
-            value = ReadNumber(next, end);
-            p = next;
+            // The number characters of the run that are no digits: none, or the
+            // one byte after the whole part.
+            const std::uint64_t others = numberChars & ~digits & ((std::uint64_t(2) << (run - 1)) - 1);
+            const unsigned char* start = begin + at;
+            double value;
+            if (whole <= 8 && fraction <= 8 && whole + decimals <= 15 &&
+                (others == 0 || (others == std::uint64_t(1) << whole && start[whole] == '.'))) {
+                const std::uint64_t mantissa =
+                    DigitsValue(start, whole) * PowersOfTen[decimals] + DigitsValue(start + whole + 1, decimals);
+                // Below 10^15: as a signed integer, the conversion needs no
+                // branch for the top bit, and it is exact.
+                value = static_cast<double>(static_cast<std::int64_t>(mantissa));
+                next = at + run;
+                if ((start[run] | 0x20) != 'e') {
+                    value /= ExactPowersOfTen[decimals];
+                } else {
+                    // An exponent of one or two digits after a digit, with a sign
+                    // or none, that brings the power within 10^22: Clinger's fast
+                    // path, both factors exact, so the one rounding is right.
+                    const int signLength = start[run + 1] == '-' || start[run + 1] == '+';
+                    const int exponentAt = run + 1 + signLength;
+                    const int exponentDigits = std::countr_zero(~(digits >> exponentAt));
+                    const int exponent = exponentDigits == 1
+                        ? start[exponentAt] - '0'
+                        : (start[exponentAt] - '0') * 10 + start[exponentAt + 1] - '0';
+                    const int power = (start[run + 1] == '-' ? -exponent : exponent) - decimals;
+                    if (fraction != 0 && exponentAt + exponentDigits < 64 && exponentDigits >= 1 &&
+                        exponentDigits <= 2 && !(numberChars >> (exponentAt + exponentDigits) & 1) && power >= -22 &&
+                        power <= 22) {
+                        value = power < 0 ? value / ExactPowersOfTen[-power] : value * ExactPowersOfTen[power];
+                        next = at + static_cast<std::size_t>(exponentAt + exponentDigits);
+                    } else {
+                        const unsigned char* p = start;
+                        value = ReadNumber(p, end);
+                        next = static_cast<std::size_t>(p - begin);
+                    }
+                }
+            } else {
+                const unsigned char* p = start;
+                value = ReadNumber(p, end);
+                next = static_cast<std::size_t>(p - begin);
+            }
+            Buffer[std::min<std::int64_t>(count, FieldCount)] = WithSign(value, here.Negative >> offset & 1);
+            ++count;
         }
-        if (count < FieldCount)
-            Buffer[count] = WithSign(value, negative);
-        ++count;
     }
     return count;
 }
 
 } // namespace
+
+bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+{
+    return ScanLineByByte(Line, Buffer, FieldCount) == FieldCount;
+}
 
 void ReadTextSample(TSample& Sample, const std::string& FileName)
 {
@@ -324,13 +386,17 @@ void ReadTextSample(TSample& Sample, const std::string& FileName)
     // last record's line end.
     const std::int64_t dataBytes = reader.FileSize() - static_cast<std::int64_t>(line.size());
     TValueCollector values(fields, std::max<std::int64_t>(dataBytes, 0) / (2 * std::int64_t(fieldCount)));
-    std::vector<double> record(fieldCount);
+    // A value per field and one slot for the numbers beyond them.
+    std::vector<double> record(fieldCount + 1);
+    std::vector<TByteClasses> classes;
     std::int64_t lineNumber = 1;
     std::int64_t skippedCount = 0;
     std::vector<std::int64_t> skipped;
     while (reader.ReadTextLine(line)) {
         ++lineNumber;
-        const std::int64_t count = ScanPaddedLine(line, record.data(), fieldCount);
+        const std::int64_t count = ClassifyLine(line, classes)
+            ? ScanClassifiedLine(line, classes, record.data(), fieldCount)
+            : ScanLineByByte(line, record.data(), fieldCount);
         if (count != fieldCount) {
             // Blank lines, the lone LF of a CR LF file and lines of words are
             // no data; a line of numbers is a record lost.
