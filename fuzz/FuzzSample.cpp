@@ -158,10 +158,15 @@ void CheckFailure(const EKorvalisError& Error, const std::string& Path)
 
 } // namespace
 
-std::optional<TSample> FuzzOpenSample(const std::uint8_t* Data, std::size_t Size, const char* Extension)
+std::string WriteFuzzFile(const std::uint8_t* Data, std::size_t Size, const char* Extension)
 {
     static const TFuzzFolder folder;
-    const std::string path = folder.Write(Data, Size, Extension);
+    return folder.Write(Data, Size, Extension);
+}
+
+std::optional<TSample> FuzzOpenSample(const std::uint8_t* Data, std::size_t Size, const char* Extension)
+{
+    const std::string path = WriteFuzzFile(Data, Size, Extension);
     const bool table = std::strcmp(Extension, ".dbf") == 0 || std::strcmp(Extension, ".db") == 0;
 
     // A sample that was open before: a failed opening keeps it.

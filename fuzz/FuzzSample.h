@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // One fuzzed sample file: the bytes are written to a file of this process
 // with the given extension (".txt", ".csv", ".dbf", ".db"), which is opened
@@ -16,3 +17,7 @@
 // else aborts, which libFuzzer reports with the input. Returns the opened
 // sample, nothing when the opening failed.
 std::optional<TSample> FuzzOpenSample(const std::uint8_t* Data, std::size_t Size, const char* Extension);
+
+// Writes the bytes to the file of this process with the given extension (the
+// one FuzzOpenSample opens) and returns its path.
+std::string WriteFuzzFile(const std::uint8_t* Data, std::size_t Size, const char* Extension);

@@ -3,6 +3,7 @@
 
 #include "CP1251.h"
 #include "Conversions.h"
+#include "DecimalDigits.h"
 #include "Errors.h"
 #include "RegularFile.h"
 #include "Translation.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -95,7 +97,9 @@ int IsSpace(unsigned char c)
 // as a message and the rest of the input is ignored until the parser returns.
 class TCsvReader {
 public:
-    TCsvReader(unsigned char Delimiter, std::int64_t FileSize) : FDecimalComma(Delimiter != ','), FFileSize(FileSize) {}
+    TCsvReader(unsigned char Delimiter, std::int64_t FileSize)
+        : FDelimiter(static_cast<char>(Delimiter)), FDecimalComma(Delimiter != ','), FFileSize(FileSize)
+    {}
 
     static void OnCell(void* Text, std::size_t Length, void* Self)
     {
@@ -117,6 +121,42 @@ public:
         Fail(Tr("CsvSample", "Ошибка в файле CSV, строка ") + IntToStr(line) +
              Tr("CsvSample", ": неверно расставлены кавычки"));
         RaiseError(FError);
+    }
+
+    // A line of the file that holds no quote, at the start of a row, read
+    // without the parser when it is a record of numbers; Terminator is its
+    // line end as the parser reports it ('\n' for CR LF as well, -1 for
+    // none). The parser reads such a line the same way (cells between the
+    // delimiters, blanks around them dropped, no other byte special), so the
+    // record and the state after it are what the parser would leave. False,
+    // with nothing changed, for anything else (the header, a wrong cell
+    // count, a cell that is no number, a blank line): the line then goes to
+    // the parser, which gives it its message.
+    bool PlainRow(std::string_view Line, int Terminator)
+    {
+        if (!FHeaderRead || FValues->RecordCount() == std::numeric_limits<std::int32_t>::max())
+            return false;
+        const char* p = Line.data();
+        const char* const end = p + Line.size();
+        const std::size_t columns = FNames.size();
+        for (std::size_t column = 0; column < columns; ++column) {
+            const char* const cell = p;
+            if (!ReadPlainNumber(p, end, FRecord[column])) {
+                const void* delimiter = std::memchr(cell, FDelimiter, static_cast<std::size_t>(end - cell));
+                p = delimiter ? static_cast<const char*>(delimiter) : end;
+                if (!ParseNumber(std::string_view(cell, static_cast<std::size_t>(p - cell)), FRecord[column]))
+                    return false;
+            }
+            if ((p == end) != (column + 1 == columns))
+                return false; // too few or too many cells
+            ++p;
+        }
+        FRowLine = FLine;
+        if (Terminator != -1)
+            ++FLine;
+        FAfterCR = Terminator == '\r';
+        FValues->Append(FRecord.data());
+        return true;
     }
 
     void MoveTo(TSample& Sample)
@@ -223,6 +263,50 @@ private:
         FValues = std::make_unique<TValueCollector>(FFields, std::max<std::int64_t>(dataBytes, 0) / (2 * fieldCount));
     }
 
+    // A blank around an unquoted cell: a space, or a tab where it is no
+    // delimiter.
+    bool IsBlank(char c) const { return c == ' ' || (c == '\t' && FDelimiter != '\t'); }
+
+    // The cell at P when it has the common shape of a number, converted as
+    // ParseNumber converts it: blanks around it, a sign, up to seven digits
+    // and, after a decimal point (or a decimal comma where the delimiter
+    // allows it), up to seven more, then the delimiter or End, where P is
+    // left. False for every other cell, which is ParseNumber's.
+    bool ReadPlainNumber(const char*& P, const char* End, double& Value) const
+    {
+        const char* p = P;
+        while (p < End && IsBlank(*p))
+            ++p;
+        const bool negative = p < End && *p == '-';
+        if (p < End && (*p == '-' || *p == '+'))
+            ++p;
+        // Up to eight digits at a time; the bytes after End can be read.
+        const auto digitsAt = [End](const char* At) {
+            return std::min<std::ptrdiff_t>(LeadingDigits(reinterpret_cast<const unsigned char*>(At)), End - At);
+        };
+        const std::ptrdiff_t whole = digitsAt(p);
+        std::uint64_t mantissa = DigitsValue(reinterpret_cast<const unsigned char*>(p), static_cast<int>(whole));
+        p += whole;
+        std::ptrdiff_t decimals = 0;
+        if (whole > 0 && whole < 8 && p < End && (*p == '.' || (*p == ',' && FDecimalComma))) {
+            ++p;
+            decimals = digitsAt(p);
+            if (decimals == 0 || decimals == 8)
+                return false;
+            mantissa = mantissa * PowersOfTen[decimals] +
+                DigitsValue(reinterpret_cast<const unsigned char*>(p), static_cast<int>(decimals));
+            p += decimals;
+        }
+        while (p < End && IsBlank(*p))
+            ++p;
+        if (whole == 0 || whole == 8 || (p < End && *p != FDelimiter))
+            return false;
+        const double value = static_cast<double>(mantissa) / ExactPowersOfTen[decimals];
+        Value = negative ? -value : value;
+        P = p;
+        return true;
+    }
+
     // A sign, digits with an optional decimal point (a decimal comma where the
     // delimiter allows it), an optional exponent; a value within the range of
     // a double.
@@ -262,6 +346,7 @@ private:
         return true;
     }
 
+    const char FDelimiter;
     const bool FDecimalComma;
     const std::int64_t FFileSize;
     std::string FError;
@@ -288,11 +373,19 @@ struct TParserFree {
 
 void ReadCsvSample(TSample& Sample, const std::string& FileName)
 {
+    ReadCsvSample(Sample, FileName, TCsvPlainRows::OwnScan);
+}
+
+void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows PlainRows)
+{
     const std::unique_ptr<std::FILE, TFileCloser> file(OpenRegularFileOrFail(FileName));
     struct stat status;
     const std::int64_t fileSize = fstat(fileno(file.get()), &status) == 0 ? status.st_size : 0;
-    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::int64_t>(fileSize + 1, ChunkSize)));
-    std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
+    // The bytes after the chunk's capacity are never read into, so that
+    // numbers may be read eight bytes at a time up to the chunk's end.
+    const auto capacity = static_cast<std::size_t>(std::min<std::int64_t>(fileSize + 1, ChunkSize));
+    std::vector<char> chunk(capacity + sizeof(std::uint64_t));
+    std::size_t got = std::fread(chunk.data(), 1, capacity, file.get());
     std::string_view start(chunk.data(), got);
     if (start.starts_with(Utf8ByteOrderMark))
         start.remove_prefix(Utf8ByteOrderMark.size());
@@ -306,18 +399,79 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName)
     csv_set_space_func(&parser, delimiter == '\t' ? IsSpace : IsSpaceOrTab);
 
     TCsvReader reader(delimiter, fileSize);
-    std::string_view data = start;
-    while (!data.empty()) {
-        const std::size_t parsed =
-            csv_parse(&parser, data.data(), data.size(), TCsvReader::OnCell, TCsvReader::OnRowEnd, &reader);
+    const auto parse = [&](const char* Data, std::size_t Size) {
+        const std::size_t parsed = csv_parse(&parser, Data, Size, TCsvReader::OnCell, TCsvReader::OnRowEnd, &reader);
         reader.Check();
-        if (parsed != data.size()) {
+        if (parsed != Size) {
             if (csv_error(&parser) == CSV_EPARSE)
                 reader.FailParse();
             RaiseError(Tr("CsvSample", "Не удаётся прочитать файл ") + FileName);
         }
-        got = std::fread(chunk.data(), 1, chunk.size(), file.get());
-        data = std::string_view(chunk.data(), got);
+    };
+    // The file goes line by line: a line without a quote that starts a row
+    // is read by PlainRow when it can, every other line by the parser, which
+    // then always ends a line at the start of a row, unless a quote it was
+    // given is still open (quotes come in pairs in every file it accepts).
+    // A line longer than the buffer goes to the parser as it comes.
+    std::size_t from = static_cast<std::size_t>(start.data() - chunk.data());
+    bool atEnd = got < capacity;
+    bool quoted = false;  // a quoted cell open at the end of what the parser was given
+    bool midLine = false; // the parser was given the first part of a line
+    // The next LF, CR and quote at or after the line being looked at (got:
+    // none in the chunk), each searched for again only once it lies behind.
+    constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
+    std::size_t nextLF = Unknown, nextCR = Unknown, nextQuote = Unknown;
+    const auto find = [&](std::size_t& Next, std::size_t From, char Byte) {
+        if (Next == Unknown || Next < From) {
+            const void* found = std::memchr(chunk.data() + From, Byte, got - From);
+            Next = found ? static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data()) : got;
+        }
+        return Next;
+    };
+    for (;;) {
+        const char* const data = chunk.data();
+        std::size_t p = from;
+        while (p < got) {
+            const std::size_t e = std::min(find(nextLF, p, '\n'), find(nextCR, p, '\r'));
+            if (e == got && !atEnd) {
+                if (p > 0)
+                    break; // the rest of the line comes with the next chunk
+                parse(data + p, got - p);
+                quoted = quoted != (std::count(data + p, data + got, '"') % 2 != 0);
+                midLine = true;
+                p = got;
+                break;
+            }
+            // A CR that ends the chunk counts as a line end of its own: an LF
+            // after it is then a line of its own too, which the parser takes
+            // as the second half of a CR LF.
+            int terminator = -1;
+            std::size_t next = e;
+            if (e < got) {
+                const bool crlf = data[e] == '\r' && e + 1 < got && data[e + 1] == '\n';
+                terminator = data[e] == '\r' && !crlf ? '\r' : '\n';
+                next = e + (crlf ? 2 : 1);
+            }
+            const std::string_view line(data + p, e - p);
+            const bool hasQuote = find(nextQuote, p, '"') < e;
+            if (PlainRows == TCsvPlainRows::Parser || midLine || quoted || hasQuote ||
+                !reader.PlainRow(line, terminator)) {
+                parse(data + p, next - p);
+                quoted = quoted != (std::count(line.begin(), line.end(), '"') % 2 != 0);
+            }
+            midLine = false;
+            p = next;
+        }
+        if (atEnd && p == got)
+            break;
+        std::memmove(chunk.data(), chunk.data() + p, got - p);
+        got -= p;
+        from = 0;
+        nextLF = nextCR = nextQuote = Unknown;
+        const std::size_t asked = capacity - got;
+        const std::size_t read = std::fread(chunk.data() + got, 1, asked, file.get());
+        got += read;
+        atEnd = read < asked;
     }
     if (std::ferror(file.get()))
         RaiseError(Tr("CsvSample", "Не удаётся прочитать файл ") + FileName);

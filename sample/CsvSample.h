@@ -19,3 +19,10 @@
 // Replaces FFieldCount, FFields (Name and Values) and FRecordCount of Sample;
 // on a failure Sample is left as it was.
 void ReadCsvSample(TSample& Sample, const std::string& FileName);
+
+// Who reads a line that holds no quote: the reader's own scan of plain rows
+// of numbers (what ReadCsvSample does), or the CSV parser that reads every
+// other line. Both give the same sample and the same messages; the choice is
+// there for the checks that compare them.
+enum class TCsvPlainRows { OwnScan, Parser };
+void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows PlainRows);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -118,6 +119,87 @@ TEST(CsvSampleReads, AFileLargerThanOneChunk)
     for (int i = 0; i < count; ++i) {
         ASSERT_EQ(sample.FFields[0].Values[i], i);
         ASSERT_EQ(sample.FFields[1].Values[i], 2.0 * i);
+    }
+}
+
+// What a read gives: the sample, or the message it failed with.
+struct TCsvOutcome {
+    std::string Message;
+    std::vector<std::string> Names;
+    std::vector<std::vector<double>> Columns;
+};
+
+TCsvOutcome ReadCsvOutcome(const std::string& Path, TCsvPlainRows PlainRows)
+{
+    TCsvOutcome outcome;
+    TSample sample;
+    try {
+        ReadCsvSample(sample, Path, PlainRows);
+    } catch (const EKorvalisError& e) {
+        outcome.Message = e.what();
+        return outcome;
+    }
+    for (const TFieldInfo& field : sample.FFields) {
+        outcome.Names.push_back(field.Name);
+        outcome.Columns.push_back(field.Values);
+    }
+    return outcome;
+}
+
+// Rows without quotes are read by the reader's own scan, every other line by
+// the CSV parser; reading every line with the parser gives the same sample or
+// the same message, also where the two ways meet (line ends of every kind,
+// blanks, quoted cells over several lines, the chunk boundary).
+TEST(CsvSampleReads, PlainRowsAsTheParserReadsThem)
+{
+    std::string chunkEdge = "x,y\r\n";
+    while (chunkEdge.size() < (1 << 20) - 6)
+        chunkEdge += "12,-3\r\n";
+    chunkEdge.resize((1 << 20) - 1, '1');
+    chunkEdge += "\r\n4,5\r\n"; // the first chunk ends between CR and LF
+    std::string longRow = "a";
+    for (int i = 1; i < 300000; ++i)
+        longRow += ",c" + std::to_string(i);
+    longRow += "\n";
+    for (int i = 0; i < 300000; ++i)
+        longRow += std::to_string(i % 10) + (i + 1 < 300000 ? "," : "\n");
+    const struct {
+        const char* What;
+        std::string Bytes;
+    } cases[] = {
+        {"plain rows", "x,y\n1,2\n-3.25,+4\n-0,0.5\n"},
+        {"every line end", "x,y\r1,2\r\n3,4\n5,6\r\r\n\n7,8"},
+        {"a CR, blanks, then an LF", "x,y\n1,2\r   \n3,4\r\t\n5,6\n"},
+        {"blanks and tabs around cells", "x;y\n \t1,5 ;\t-2,25\t\n"},
+        {"tab delimiter", "x\ty\n 1\t2 \n3,5\t4\n"},
+        {"tab delimiter, an empty cell before a blank", "x\ty\n1,5\t\t 2 \n"},
+        {"quoted cells over lines, then plain rows", "x,y\n\"1\n\",2\n3,\"4\"\"\"\n5,6\n"},
+        {"a quoted line end inside a plain-looking line", "x,y\n1,\"2\n3,4\n5\",6\n7,8\n"},
+        {"numbers of every shape", "x,y,z\n1e5,.5,5.\n12345678,0.12345678,1234567.1234567\n"},
+        {"decimal commas", "x;y\n1,5;2,25\n3,0;4\n"},
+        {"an empty cell", "x,y\n1,2\n3,\n"},
+        {"a word", "x,y\n1,2\n3,abc\n"},
+        {"too few cells", "x,y\r\n1,2\r\n3\r\n"},
+        {"too many cells", "x,y\n1,2,3\n"},
+        {"a stray quote after plain rows", "x,y\n1,2\n3,4\"\n"},
+        {"an open quote at the end", "x,y\n1,2\n\"3,4\n5,6\n"},
+        {"the first chunk ends between CR and LF", chunkEdge},
+        {"a row longer than a chunk", longRow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string path = WriteTempFile("compare.csv", c.Bytes);
+        const TCsvOutcome own = ReadCsvOutcome(path, TCsvPlainRows::OwnScan);
+        const TCsvOutcome parser = ReadCsvOutcome(path, TCsvPlainRows::Parser);
+        EXPECT_EQ(own.Message, parser.Message);
+        EXPECT_EQ(own.Names, parser.Names);
+        ASSERT_EQ(own.Columns.size(), parser.Columns.size());
+        for (std::size_t j = 0; j < own.Columns.size(); ++j) {
+            ASSERT_EQ(own.Columns[j].size(), parser.Columns[j].size());
+            for (std::size_t r = 0; r < own.Columns[j].size(); ++r)
+                ASSERT_EQ(std::signbit(own.Columns[j][r]), std::signbit(parser.Columns[j][r])) << r;
+            EXPECT_EQ(own.Columns[j], parser.Columns[j]);
+        }
     }
 }
 
