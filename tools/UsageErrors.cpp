@@ -34,11 +34,14 @@ std::string UsageErrorMessage(const CLI::ParseError& Error, const CLI::App& Tool
     std::smatch parts;
     if (dynamic_cast<const CLI::RequiredError*>(&Error)) {
         if (text == "A subcommand is required") {
-            // A word where the command goes is a command mistyped.
+            // A word where the command goes is a command mistyped, an
+            // option there one the tool does not know.
             const std::vector<std::string> words = Tool.remaining(true);
-            if (!words.empty() && words.front().rfind('-', 0) != 0)
-                return Substitute(Tr("UsageErrors", "Неизвестная команда: %1"), {words.front()});
-            return Tr("UsageErrors", "Не указана команда");
+            if (words.empty())
+                return Tr("UsageErrors", "Не указана команда");
+            if (words.front().rfind('-', 0) == 0)
+                return Substitute(Tr("UsageErrors", "Неизвестный параметр: %1"), {words.front()});
+            return Substitute(Tr("UsageErrors", "Неизвестная команда: %1"), {words.front()});
         }
         if (Matches(text, "(.+) is required", parts))
             return Substitute(Tr("UsageErrors", "Не указан обязательный параметр %1"), {parts.str(1)});

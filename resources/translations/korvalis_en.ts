@@ -1615,6 +1615,10 @@ advance. These data are kept in a text file of a special form</translation>
         <source>Неизвестная команда: %1</source>
         <translation>Unknown subcommand: %1</translation>
     </message>
+    <message>
+        <source>Неизвестный параметр: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
 </context>
 <context>
     <name>WizardSession</name>

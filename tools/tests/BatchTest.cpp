@@ -325,6 +325,7 @@ TEST_F(Batch, SpeaksTheChosenLanguageInItsOwnTextsAndHelp)
          "--max-epochs N              stops after N epochs of this run at most\n"},
         {"", 2, "Не указана команда\n", "A subcommand is required\n"},
         {"tain " + Quoted(project), 2, "Неизвестная команда: tain\n", "Unknown subcommand: tain\n"},
+        {"--bogus", 2, "Неизвестный параметр: --bogus\n", "Unknown option: --bogus\n"},
         {"inspect", 2, "Не указан обязательный параметр ФАЙЛ\n", "FILE is required\n"},
         {"report a.krv b.krv c.krv", 2, "Лишние аргументы: b.krv c.krv\n",
          "The following arguments were not expected: b.krv c.krv\n"},
