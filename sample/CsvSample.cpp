@@ -449,7 +449,7 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
             std::size_t next = e;
             if (e < got) {
                 const bool crlf = data[e] == '\r' && e + 1 < got && data[e + 1] == '\n';
-                terminator = data[e] == '\r' && !crlf ? '\r' : '\n';
+                terminator = static_cast<unsigned char>(data[e] == '\r' && !crlf ? '\r' : '\n');
                 next = e + (crlf ? 2 : 1);
             }
             const std::string_view line(data + p, e - p);
