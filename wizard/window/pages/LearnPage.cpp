@@ -145,7 +145,6 @@ TLearnPage::TLearnPage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(M
     sgStat->setPalette(legible);
     sgStat->setTextElideMode(Qt::ElideNone);
     sgStat->setWordWrap(false);
-    sgStat->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col) {
             auto* item = new QTableWidgetItem;
