@@ -247,62 +247,92 @@ KORVALIS_AVX2 inline __m256d WeightAt(double* w, const TUpdate& u, std::size_t k
         return Load(w + k);
 }
 
-// The weighted sums of a wider layer row after row, four rows at a time,
-// into sums in memory: the weights and changes stream through the caches in
-// address order, and each neuron's sum still adds its inputs in order. With
-// Update, each row gets its pending change first.
-template <bool Update>
-KORVALIS_AVX2 void RowSums(const double* x, std::int32_t n, double* w, std::int32_t Stride, const TUpdate& u,
-                           double* sums)
+// Adds rows First to Last (excluded) into the sums of C vectors of neurons
+// of a wider layer, starting at column j, the sums held in registers over
+// those rows, as ColumnSums does over all rows.
+template <int C, bool Update>
+KORVALIS_AVX2 void AddBandColumns(const double* x, std::int32_t First, std::int32_t Last, double* w,
+                                  std::int32_t Stride, const TUpdate& u, std::int32_t j, double* sums)
 {
-    const std::size_t stride = Stride;
+    // A copy, so that the compiler knows the stores into the weights leave
+    // it alone and keeps it in registers.
+    const TUpdate update = u;
+    __m256d acc[C], delta[C];
+#pragma GCC unroll 16
+    for (int v = 0; v < C; ++v) {
+        acc[v] = Load(sums + j + 4 * v);
+        delta[v] = Update ? Load(update.Deltas + j + 4 * v) : _mm256_setzero_pd();
+    }
+    for (std::int32_t i = First; i < Last; ++i) {
+        const __m256d xi = _mm256_broadcast_sd(x + i);
+        const __m256d factor = Update ? _mm256_broadcast_sd(update.Factors + i) : _mm256_setzero_pd();
+        const std::size_t at = static_cast<std::size_t>(i) * Stride + j;
+#pragma GCC unroll 16
+        for (int v = 0; v < C; ++v)
+            acc[v] = _mm256_fmadd_pd(xi, WeightAt<Update>(w, update, at + 4 * v, delta[v], factor), acc[v]);
+    }
+#pragma GCC unroll 16
+    for (int v = 0; v < C; ++v)
+        Store(sums + j + 4 * v, acc[v]);
+}
+
+// The last columns of a band from j, fewer than C + 1 vectors.
+template <int C, bool Update>
+KORVALIS_AVX2 void AddBandLastColumns(const double* x, std::int32_t First, std::int32_t Last, double* w,
+                                      std::int32_t Stride, const TUpdate& u, std::int32_t j, double* sums)
+{
+    if constexpr (C > 0) {
+        if ((Stride - j) / 4 == C)
+            AddBandColumns<C, Update>(x, First, Last, w, Stride, u, j, sums);
+        else
+            AddBandLastColumns<C - 1, Update>(x, First, Last, w, Stride, u, j, sums);
+    }
+}
+
+// The rows a block streamed through the caches is read in at a time, and
+// the vectors of columns read at a time over each band's rows.
+constexpr std::int32_t BandRows = 64;
+constexpr int BandVectors = 5;
+
+// The weighted sums of a wider layer band after band of rows, each band
+// twenty columns at a time, into sums in memory: each sum is read and
+// written once per band rather than once per four rows, and each neuron's
+// sum still adds its inputs in order. With Update, each row gets its pending
+// change first. Kept out of line: inlined, it moved the loops of the small
+// layers and made 10-5-1's step 2-3 % slower.
+template <bool Update>
+__attribute__((noinline)) KORVALIS_AVX2 void BandSums(const double* x, std::int32_t n, double* w, std::int32_t Stride,
+                                                      const TUpdate& u, double* sums)
+{
     for (std::int32_t j = 0; j < Stride; j += 4)
         Store(sums + j, _mm256_setzero_pd());
-    std::int32_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        __m256d xr[4], factor[4];
-#pragma GCC unroll 4
-        for (int r = 0; r < 4; ++r) {
-            xr[r] = _mm256_broadcast_sd(x + i + r);
-            factor[r] = Update ? _mm256_broadcast_sd(u.Factors + i + r) : _mm256_setzero_pd();
-        }
-        const std::size_t row = static_cast<std::size_t>(i) * stride;
-        for (std::int32_t j = 0; j < Stride; j += 4) {
-            const __m256d d = Update ? Load(u.Deltas + j) : _mm256_setzero_pd();
-            __m256d s = Load(sums + j);
-#pragma GCC unroll 4
-            for (int r = 0; r < 4; ++r)
-                s = _mm256_fmadd_pd(xr[r], WeightAt<Update>(w, u, row + r * stride + j, d, factor[r]), s);
-            Store(sums + j, s);
-        }
-    }
-    for (; i < n; ++i) {
-        const __m256d xi = _mm256_broadcast_sd(x + i);
-        const __m256d factor = Update ? _mm256_broadcast_sd(u.Factors + i) : _mm256_setzero_pd();
-        const std::size_t row = static_cast<std::size_t>(i) * stride;
-        for (std::int32_t j = 0; j < Stride; j += 4) {
-            const __m256d d = Update ? Load(u.Deltas + j) : _mm256_setzero_pd();
-            Store(sums + j, _mm256_fmadd_pd(xi, WeightAt<Update>(w, u, row + j, d, factor), Load(sums + j)));
-        }
+    for (std::int32_t first = 0; first < n; first += BandRows) {
+        const std::int32_t last = std::min(n, first + BandRows);
+        std::int32_t j = 0;
+        for (; j + 4 * BandVectors <= Stride; j += 4 * BandVectors)
+            AddBandColumns<BandVectors, Update>(x, first, last, w, Stride, u, j, sums);
+        AddBandLastColumns<BandVectors - 1, Update>(x, first, last, w, Stride, u, j, sums);
     }
 }
 
 // A block whose weights and changes together exceed this does not stay in
 // a core's own (L2) cache between steps, so every step streams it from the
-// cache the cores share; there, reading it in address order takes less time
-// than sixteen columns at a time (measured on a first-generation EPYC, whose
-// cores have 512 KB of their own: 784-100-10's first block of 1.25 MB 5-10 %
-// faster, 100-200-10's of 320 KB 2-10 % slower).
+// cache the cores share; there, reading it in bands of rows takes less time
+// than sixteen columns at a time over all rows (measured on a
+// first-generation EPYC, whose cores have 512 KB of their own: 784-100-10's
+// first block of 1.25 MB 5-10 % faster four rows at a time in address order
+// and another 8 % faster in bands, 100-200-10's of 320 KB 2-10 % slower in
+// address order).
 constexpr std::size_t CachedBlockBytes = 512 * 1024;
 
-// A wider layer's sums, sixteen columns at a time, or row after row when
+// A wider layer's sums, sixteen columns at a time, or in bands of rows when
 // the block is too large for the core's cache.
 template <bool Update>
 KORVALIS_AVX2 void WideSums(const double* x, std::int32_t n, double* w, std::int32_t Stride, const TUpdate& u,
                             double* sums)
 {
     if (2 * sizeof(double) * static_cast<std::size_t>(n) * Stride > CachedBlockBytes) {
-        RowSums<Update>(x, n, w, Stride, u, sums);
+        BandSums<Update>(x, n, w, Stride, u, sums);
         return;
     }
     std::int32_t j = 0;
