@@ -50,7 +50,7 @@ struct TFieldEdit {
 class TFieldEdits {
 public:
     explicit TFieldEdits(const TWizardModel& Model)
-        : FNames(FieldNames(Model)), FSample(Model.FSample.FLearnSampleFileName)
+        : FNames(FieldNames(Model.FSample)), FSample(Model.FSample.FLearnSampleFileName)
     {}
 
     TFieldEdit& Of(const std::string& Name)
@@ -93,10 +93,11 @@ void SetNorm(TFieldEdits& Edits, const std::string& Text)
     else if (kind.rfind("sigmoid:", 0) == 0) {
         edit.Norm = ntSigmoid;
         edit.Alpha = kind.substr(8);
-        double alpha = 0;
-        if (!TryStrToFloat(*edit.Alpha, alpha))
-            throw EUsageError("--norm " + PrintableText(Text) + ": '" + *edit.Alpha +
-                              "' is not a valid floating point value"); // the platform's message
+        try {
+            StrToFloat(*edit.Alpha);
+        } catch (const std::exception& e) {
+            throw EUsageError("--norm " + PrintableText(Text) + ": " + e.what());
+        }
     } else {
         throw EUsageError(Substitute(Tr("TNewCommand", "--norm %1: ожидается linear, sigmoid:A, auto или none"),
                                      {PrintableText(Text)}));

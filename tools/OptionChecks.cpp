@@ -73,8 +73,11 @@ CLI::Validator AssignedRealNumber()
 std::int32_t SpinValueOf(const TSpinValue& Spin, const std::string& Option, const std::string& Text)
 {
     std::int32_t value = 0;
-    if (!TryStrToInt(Text, value))
-        throw EUsageError(Option + ": '" + Text + "' is not a valid integer value");
+    try {
+        value = StrToInt(Text);
+    } catch (const std::exception& e) {
+        throw EUsageError(Option + ": " + e.what());
+    }
     if (value < Spin.MinValue || value > Spin.MaxValue)
         throw EUsageError(Substitute(Tr("OptionChecks", "%1: %2 вне диапазона %3..%4"),
                                      {Option, Text, IntToStr(Spin.MinValue), IntToStr(Spin.MaxValue)}));

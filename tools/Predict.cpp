@@ -163,9 +163,7 @@ int TPredictCommand::Run(std::ostream& Out) const
     TSample sample;
     TSampleProgress silent;
     OpenSample(sample, standardInput ? standardInput->Name() : FSample, silent);
-    std::vector<std::string> sampleNames;
-    for (const TFieldInfo& field : sample.FFields)
-        sampleNames.push_back(field.Name);
+    const std::vector<std::string> sampleNames = FieldNames(sample);
     std::vector<std::int32_t> source(inputs, -1);
     for (std::size_t i = 0; i < inputs; ++i) {
         if (given[i]) {

@@ -34,10 +34,10 @@ std::int32_t FindName(const std::vector<std::string>& Names, const std::string& 
     return -1;
 }
 
-std::vector<std::string> FieldNames(const TWizardModel& Model)
+std::vector<std::string> FieldNames(const TSample& Sample)
 {
     std::vector<std::string> names;
-    for (const TFieldInfo& field : Model.FSample.FFields)
+    for (const TFieldInfo& field : Sample.FFields)
         names.push_back(field.Name);
     return names;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class TWizardModel;
+struct TSample;
 
 // What the commands share of the wizard: its random generator, its way from
 // page to page and its field names.
@@ -23,8 +24,8 @@ void MoveToPage(TWizardModel& Model, std::int32_t Page);
 // case, as the project file finds its fields; -1 when none is.
 std::int32_t FindName(const std::vector<std::string>& Names, const std::string& Name);
 
-// The names of the open sample's fields, in order.
-std::vector<std::string> FieldNames(const TWizardModel& Model);
+// The names of the sample's fields, in order.
+std::vector<std::string> FieldNames(const TSample& Sample);
 
 // Splits NAME=VALUE at its last "=" (a field name may hold one, a value
 // never does); an EUsageError names Option when there is none.
