@@ -296,8 +296,8 @@ constexpr int BandVectors = 5;
 
 // The weighted sums of a wider layer band after band of rows, each band
 // twenty columns at a time, into sums in memory: each sum is read and
-// written once per band rather than once per four rows, and each neuron's
-// sum still adds its inputs in order. With Update, each row gets its pending
+// written once per band of rows, and each neuron's sum still adds its
+// inputs in order. With Update, each row gets its pending
 // change first. Kept out of line: inlined, it moved the loops of the small
 // layers and made 10-5-1's step 2-3 % slower.
 template <bool Update>

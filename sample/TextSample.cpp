@@ -90,12 +90,9 @@ double ReadNumber(const unsigned char*& P, const unsigned char* End)
     }
     P = p;
     if (digits <= 19) {
-        // An integer converts exactly rounded; so does one of at most 53 bits
-        // divided by a power of ten (dividing by 1 changes nothing).
+        // An integer converts exactly rounded.
         if (!exponent && decimals == 0)
             return static_cast<double>(mantissa);
-        if (!exponent && mantissa <= LargestExactMantissa && decimals <= 22)
-            return static_cast<double>(mantissa) / ExactPowersOfTen[decimals];
         // Clinger's fast path: both operands exact, so the one rounding of the
         // product or the quotient is the correct one.
         const std::int64_t power = exponentValue - decimals;
