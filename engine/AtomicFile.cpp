@@ -3,6 +3,7 @@
 
 #include "Conversions.h"
 #include "Errors.h"
+#include "FileMessages.h"
 #include "RegularFile.h"
 #include "Translation.h"
 
@@ -56,7 +57,7 @@ std::string WriteErrorReason(int error)
 
 [[noreturn]] void RaiseWriteError(const std::string& fileName, const std::string& reason)
 {
-    RaiseError(Tr("Files", MsgCannotWriteFile) + fileName + ": " + reason);
+    RaiseError(CannotWriteFileMessage(fileName, reason));
 }
 
 bool WriteAll(int fd, std::string_view bytes)

@@ -1,17 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Translation.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-// The messages of a file that cannot be read or written, followed by the
-// file's name, a colon and the reason.
-// Shown through Tr("Files", ...), as every message about files.
-inline constexpr const char* MsgCannotOpenFile = TrNoop("Files", "Не удаётся открыть файл ");
-inline constexpr const char* MsgCannotWriteFile = TrNoop("Files", "Не удаётся записать файл ");
 
 // The largest file read or written whole. A file that grows without end (a
 // log, a file being written by something else) stops there instead of taking
@@ -31,6 +23,6 @@ bool ReadWholeFile(const std::string& fileName, std::string& bytes, std::string&
 // is replaced (or created, when the link dangles); the link stays. The old
 // file's permissions and, where allowed, its owner are kept. A read-only file
 // counts as one that cannot be written, even for the superuser. Fails with
-// MsgCannotWriteFile, the name and the reason (no space left, no permission, a
+// CannotWriteFileMessage: the name and the reason (no space left, no permission, a
 // read-only file system, a missing folder, a folder in the file's place).
 void ReplaceFileAtomically(const std::string& fileName, std::string_view bytes);

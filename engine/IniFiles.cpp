@@ -6,6 +6,7 @@
 #include "CaseFold.h"
 #include "Conversions.h"
 #include "Errors.h"
+#include "FileMessages.h"
 #include "Translation.h"
 
 #include <algorithm>
@@ -273,7 +274,7 @@ void TIniFile::TData::Parse(std::string_view text)
     const std::size_t lines =
         std::count(text.begin(), text.end(), '\n') + (text.empty() || text.back() == '\n' ? 0 : 1);
     if (lines > MaxIniLinesFor(text.size()))
-        RaiseError(Tr("Files", MsgCannotOpenFile) + FileName + ": " + TooManyLinesReason(text.size()));
+        RaiseError(CannotOpenFileMessage(FileName, TooManyLinesReason(text.size())));
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
@@ -288,7 +289,7 @@ void TIniFile::TData::Parse(std::string_view text)
         pos = next;
         if (isHeader) {
             if (Sections.size() > MaxIniSections)
-                RaiseError(Tr("Files", MsgCannotOpenFile) + FileName + ": " + TooManySectionsReason());
+                RaiseError(CannotOpenFileMessage(FileName, TooManySectionsReason()));
             TSection& section = Sections.emplace_back();
             section.HasHeader = true;
             section.FoldedName = FoldCase(headerName);
@@ -359,7 +360,7 @@ TIniFile::TIniFile(const std::string& FileName) : FData(std::make_unique<TData>(
     // never replaced by a store that could not see its content.
     std::string bytes, reason;
     if (!ReadWholeFile(FileName, bytes, reason))
-        RaiseError(Tr("Files", MsgCannotOpenFile) + FileName + ": " + reason);
+        RaiseError(CannotOpenFileMessage(FileName, reason));
     if (std::string_view(bytes).starts_with(Utf8Bom)) {
         bytes.erase(0, Utf8Bom.size());
         FData->Text = std::move(bytes);
@@ -389,8 +390,7 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
     // later key out of its section. Windows names cannot hold one; a Linux
     // file name can.
     if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value))
-        RaiseError(Tr("Files", MsgCannotWriteFile) + FData->FileName +
-                   Tr("Files", ": перевод строки в имени или значении"));
+        RaiseError(CannotWriteFileMessage(FData->FileName, Tr("Files", "перевод строки в имени или значении")));
     TSection* found = FData->FindSection(Section);
     if (!found) {
         Section = Trim(Section);
@@ -497,10 +497,10 @@ void TIniFile::UpdateFile()
         lines += (section.HasHeader ? 1 : 0) + section.Lines.size();
     // The first section of the store holds the lines before any header.
     if (FData->Sections.size() > MaxIniSections + 1)
-        RaiseError(Tr("Files", MsgCannotWriteFile) + FData->FileName + ": " + TooManySectionsReason());
+        RaiseError(CannotWriteFileMessage(FData->FileName, TooManySectionsReason()));
     const std::string text = FData->Compose();
     if (lines > MaxIniLinesFor(text.size()))
-        RaiseError(Tr("Files", MsgCannotWriteFile) + FData->FileName + ": " + TooManyLinesReason(text.size()));
+        RaiseError(CannotWriteFileMessage(FData->FileName, TooManyLinesReason(text.size())));
     std::string bytes;
     if (!Utf8ToCP1251(text, bytes)) {
         // Something has no byte in code page 1251: the whole file goes out as

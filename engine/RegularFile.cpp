@@ -2,6 +2,7 @@
 #include "RegularFile.h"
 
 #include "Errors.h"
+#include "FileMessages.h"
 #include "Translation.h"
 
 #include <cerrno>
@@ -93,6 +94,6 @@ std::FILE* OpenRegularFileOrFail(const std::string& FileName)
     std::string reason;
     std::FILE* file = OpenRegularFile(FileName, reason);
     if (!file)
-        RaiseError(Tr("Files", "Не удаётся открыть файл ") + FileName + ": " + reason);
+        RaiseError(CannotOpenFileMessage(FileName, reason));
     return file;
 }

@@ -5,6 +5,7 @@
 #include "Conversions.h"
 #include "DecimalDigits.h"
 #include "Errors.h"
+#include "FileMessages.h"
 #include "RegularFile.h"
 #include "Translation.h"
 #include "Utf8Text.h"
@@ -393,7 +394,7 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
 
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0)
-        RaiseError(Tr("CsvSample", "Не удаётся открыть файл ") + FileName);
+        RaiseError(CannotOpenFileMessage(FileName));
     const std::unique_ptr<csv_parser, TParserFree> parserOwner(&parser);
     csv_set_delim(&parser, delimiter);
     csv_set_space_func(&parser, delimiter == '\t' ? IsSpace : IsSpaceOrTab);

@@ -6,9 +6,9 @@
 #include "TerminalText.h"
 #include "WizardSession.h"
 
-#include "AtomicFile.h"
 #include "Conversions.h"
 #include "Errors.h"
+#include "FileMessages.h"
 #include "ProjectFile.h"
 #include "Translation.h"
 #include "WizardModel.h"
@@ -134,7 +134,7 @@ void SaveNewProject(const TWizardModel& Model, const std::string& FileName)
         fs::rename(fresh, target);
     } catch (const fs::filesystem_error& e) {
         fs::remove(fresh, ignored);
-        RaiseError(MsgCannotWriteFile + FileName + ": " + e.code().message());
+        RaiseError(CannotWriteFileMessage(FileName, e.code().message()));
     } catch (...) {
         fs::remove(fresh, ignored);
         throw;

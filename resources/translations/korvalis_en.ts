@@ -67,10 +67,6 @@
         <translation>: too many records</translation>
     </message>
     <message>
-        <source>Не удаётся открыть файл </source>
-        <translation>Cannot open the file </translation>
-    </message>
-    <message>
         <source>Не удаётся прочитать файл </source>
         <translation>Cannot read the file </translation>
     </message>
@@ -172,10 +168,6 @@
         <translation> sections</translation>
     </message>
     <message>
-        <source>: перевод строки в имени или значении</source>
-        <translation>: a line break in a name or a value</translation>
-    </message>
-    <message>
         <source>файл не найден</source>
         <translation>the file does not exist</translation>
     </message>
@@ -194,6 +186,10 @@
     <message>
         <source>файл недоступен</source>
         <translation>the file cannot be reached</translation>
+    </message>
+    <message>
+        <source>перевод строки в имени или значении</source>
+        <translation>a line break in a name or a value</translation>
     </message>
 </context>
 <context>
@@ -1501,10 +1497,6 @@ advance. These data are kept in a text file of a special form</translation>
 </context>
 <context>
     <name>TfrmSplash</name>
-    <message>
-        <source>Не удаётся открыть файл %1</source>
-        <translation>Cannot open the file %1</translation>
-    </message>
     <message>
         <source>Не удаётся прочитать файл %1</source>
         <translation>Cannot read the file %1</translation>

@@ -4,10 +4,10 @@
 
 #include "WizardModel.h"
 
-#include "AtomicFile.h"
 #include "CaseFold.h"
 #include "Conversions.h"
 #include "Errors.h"
+#include "FileMessages.h"
 #include "IniFiles.h"
 #include "RecordIndex.h"
 #include "RegularFile.h"
@@ -219,7 +219,7 @@ void LoadProject(TWizardModel& Model, const std::string& FileName)
     // The store reads a missing file as empty, which would load as a project
     // of page 0 without a sample: a name typed wrong would look like success.
     if (FileKind(FileName) == TFileKind::Missing)
-        RaiseError(Tr("Files", MsgCannotOpenFile) + FileName + ": " + FileKindReason(TFileKind::Missing));
+        RaiseError(CannotOpenFileMessage(FileName, FileKindReason(TFileKind::Missing)));
     TIniFile ini(FileName);
     const std::int32_t state = ini.ReadInteger(Main, "State", tsLearnSample);
     if (state < tsLearnSample || state >= PageCount)

@@ -2,6 +2,7 @@
 #include "fmSplash.h"
 
 #include "Application.h"
+#include "FileMessages.h"
 #include "ProgramFiles.h"
 #include "Random.h"
 
@@ -62,7 +63,7 @@ void TfrmSplash::FormCreate()
     QPixmap picture;
     // Without its picture the splash still stays its two seconds.
     if (!QFileInfo::exists(file))
-        ShowErrorBox(tr("Не удаётся открыть файл %1").arg(QFileInfo(file).fileName()));
+        ShowErrorBox(QString::fromStdString(CannotOpenFileMessage(QFileInfo(file).fileName().toStdString())));
     else if (!picture.load(file))
         ShowErrorBox(tr("Не удаётся прочитать файл %1").arg(file));
     Image1->setPixmap(picture);
