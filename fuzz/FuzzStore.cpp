@@ -36,9 +36,11 @@ private:
     std::filesystem::path FPath;
 };
 
-// Networks beyond this many weights or layers (each a key of its own) and
-// more fields than this take longer to load and save under the sanitizers
-// than a fuzzer's input should; their cost is the benchmarks' business.
+// Networks beyond this many weights or layers (each layer a key of its own,
+// written twice and read twice by a target: 80,000 layers took 6 s, about
+// 20 µs a key) and more fields than this take longer to load and save under
+// the sanitizers than a fuzzer's input should; their cost is the benchmarks'
+// business (bench/NetworkLoadBench.cpp).
 constexpr std::int64_t MaxFuzzedWeights = 50000;
 constexpr std::int64_t MaxFuzzedLayers = 10000;
 constexpr std::int32_t MaxFuzzedFields = 2000;
@@ -103,8 +105,12 @@ bool ProjectWithinBudget(const TIniFile& Ini)
         return false;
     const std::int64_t hidden = Ini.ReadInteger("Phase3", "HideLayers", 1);
     return Weights(Ini, "Phase3", hidden + 1, 1, 5) >= 0 &&
-        Weights(Ini, "Phase3", std::clamp<std::int64_t>(hidden, 1, 10) + 1, 1, 5) >= 0 &&
-        Weights(Ini, "Network", Ini.ReadInteger("Network", "CountLayers", 0), 0, 0) >= 0;
+        Weights(Ini, "Phase3", std::clamp<std::int64_t>(hidden, 1, 10) + 1, 1, 5) >= 0 && NetworkWithinBudget(Ini);
+}
+
+bool NetworkWithinBudget(const TIniFile& Ini)
+{
+    return Weights(Ini, "Network", Ini.ReadInteger("Network", "CountLayers", 0), 0, 0) >= 0;
 }
 
 void RequireSameText(double A, double B, const std::string& What)

@@ -9,8 +9,9 @@ class TIniFile;
 class TNeuralNetworkINI;
 
 // What the store's fuzz targets share: a folder of this process (libFuzzer's
-// workers are processes of their own) for the files under test, and the
-// checks that abort, so that libFuzzer reports the input.
+// workers are processes of their own) for the files under test, the checks
+// that abort, so that libFuzzer reports the input, and the budget of what an
+// input may cost.
 
 [[noreturn]] void Broken(const std::string& What);
 void Require(bool Condition, const std::string& What);
@@ -26,9 +27,11 @@ void RequireSameText(double A, double B, const std::string& What);
 void RequireSameNetwork(const TNeuralNetworkINI& A, const TNeuralNetworkINI& B);
 
 // Whether loading the project the store holds stays within what a fuzzer's
-// input should cost: networks beyond a few hundred thousand weights and more
-// than a few thousand fields take long to load, and their cost is the
-// benchmarks' business. Both the network page's sizes ("Phase3", as stored and
-// as the wizard's box of at most 10 hidden layers takes them) and the trained
+// input should cost: networks beyond 10,000 layers or 50,000 weights and more
+// than 2,000 fields take long to load, and their cost is the benchmarks'
+// business. Both the network page's sizes ("Phase3", as stored and as the
+// wizard's box of at most 10 hidden layers takes them) and the trained
 // network ("Network") count.
 bool ProjectWithinBudget(const TIniFile& Ini);
+// The same for the trained network alone.
+bool NetworkWithinBudget(const TIniFile& Ini);
