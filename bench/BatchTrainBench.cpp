@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,16 +112,14 @@ BENCHMARK(BM_TrainingLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeBenchmarks(argc, argv))
         return 1;
     TRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
+    RunBenchmarks(Reporter);
     // Both sides train the same epochs on the same records, so the ratio of
     // the loop's time to the tool's is the tool's share of the loop's records
     // per second.
-    std::printf("\n%-24s %14s %14s %8s\n", "", "loop ns", "tool ns", "ratio");
+    Reporter.PrintHead("", "loop ns", "tool ns");
     Reporter.PrintRatio("tool rate / loop rate", "BM_TrainingLoop/real_time", "BM_KorvalisTrain/real_time");
     return 0;
 }

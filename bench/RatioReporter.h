@@ -4,7 +4,9 @@
 // Console output as usual, and the real time of every run kept in
 // nanoseconds (the median when repetitions are asked for, and the minimum as
 // "<name>_min" where the benchmark computes one), so that a program can print
-// the ratios of benchmarks that ran side by side in the same run.
+// the ratios of benchmarks that ran side by side in the same run. A program's
+// main reads the options with InitializeBenchmarks, runs them with
+// RunBenchmarks, and prints the table with PrintHead and PrintRatio.
 
 #include "Conversions.h"
 
@@ -40,6 +42,13 @@ public:
         return found == Times.end() ? -1 : found->second;
     }
 
+    // A blank line, then the head of the table under the benchmarks' output:
+    // the labels' title and the names of the two times.
+    void PrintHead(const char* LabelTitle, const char* NameTitle, const char* ReferenceTitle) const
+    {
+        std::printf("\n%-24s %14s %14s %8s\n", LabelTitle, NameTitle, ReferenceTitle, "ratio");
+    }
+
     // One line: the label, both times and the first's share of the second.
     void PrintRatio(const std::string& Label, const std::string& Name, const std::string& Reference) const
     {
@@ -53,3 +62,18 @@ public:
 
     std::map<std::string, double> Times;
 };
+
+// Reads Google Benchmark's options from the command line; false, after naming
+// them, when it holds arguments of its own.
+inline bool InitializeBenchmarks(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+}
+
+// Runs the benchmarks that the command line names, their times kept in Reporter.
+inline void RunBenchmarks(TRatioReporter& Reporter)
+{
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+}

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -47,13 +46,11 @@ BENCHMARK(BM_StdShuffle)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRea
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeBenchmarks(argc, argv))
         return 1;
     TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n%-24s %14s %14s %8s\n", "", "index ns", "shuffle ns", "ratio");
+    RunBenchmarks(reporter);
+    reporter.PrintHead("", "index ns", "shuffle ns");
     reporter.PrintRatio("10,000,000 records", "BM_BuildRecordIndex/10000000/real_time",
                         "BM_StdShuffle/10000000/real_time");
     return 0;

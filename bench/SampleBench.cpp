@@ -208,13 +208,11 @@ BENCHMARK(BM_ReadWideCsvSample)
 // The readers' throughput as a share of fread's, from the medians of this run.
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeBenchmarks(argc, argv))
         return 1;
     TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\n%-24s %14s %14s %8s\n", "", "fread ns", "reader ns", "ratio");
+    RunBenchmarks(reporter);
+    reporter.PrintHead("", "fread ns", "reader ns");
     reporter.PrintRatio("text reader", "BM_FreadSample/min_time:3.000/real_time",
                         "BM_ReadTextSample/min_time:3.000/real_time");
     reporter.PrintRatio("CSV reader", "BM_FreadSample/min_time:3.000/real_time",

@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -76,15 +75,13 @@ BENCHMARK(BM_FannEpoch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeBenchmarks(argc, argv))
         return 1;
     TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RunBenchmarks(reporter);
     // Both epochs feed the same records, so the ratio of FANN's time to ours
     // is the ratio of our records per second to FANN's.
-    std::printf("\n%-24s %14s %14s %8s\n", "", "FANN ns", "loop ns", "ratio");
+    reporter.PrintHead("", "FANN ns", "loop ns");
     reporter.PrintRatio("loop rate / FANN rate", "BM_FannEpoch", "BM_TrainingRunEpoch");
     return 0;
 }

@@ -273,8 +273,7 @@ std::string UpdateOnlyName(const TShape& Shape)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeBenchmarks(argc, argv))
         return 1;
     if (!EnginesAgree()) {
         std::fprintf(stderr, "The engines compute different steps: the comparison is void.\n");
@@ -290,10 +289,9 @@ int main(int argc, char** argv)
 #endif
     }
     TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RunBenchmarks(reporter);
 
-    std::printf("\n%-24s %14s %14s %8s\n", "shape", "Korvalis ns", "FANN ns", "ratio");
+    reporter.PrintHead("shape", "Korvalis ns", "FANN ns");
     for (const TComputePath path : Paths())
         for (const TShape& shape : Shapes)
             reporter.PrintRatio(std::string(shape.Name) + " " + ComputePathName(path), OurName(path, shape),

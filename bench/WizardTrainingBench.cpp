@@ -147,17 +147,15 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication Application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!InitializeBenchmarks(argc, argv))
         return 1;
     TRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
+    RunBenchmarks(Reporter);
     // Both sides run the same epochs on the same records, so the ratio of
     // the loop's time to the click's is the window's share of the loop's
     // records per second.
-    std::printf("\n%s platform\n%-24s %14s %14s %8s\n", qPrintable(QGuiApplication::platformName()), "", "loop ns",
-                "click ns", "ratio");
+    std::printf("\n%s platform", qPrintable(QGuiApplication::platformName()));
+    Reporter.PrintHead("", "loop ns", "click ns");
     Reporter.PrintRatio("window rate / loop rate", "BM_TrainingRun300Epochs", "BM_WizardClick300Epochs");
     Reporter.PrintRatio("  fastest runs", "BM_TrainingRun300Epochs_min", "BM_WizardClick300Epochs_min");
     Reporter.PrintRatio("with the curve open", "BM_TrainingRun300Epochs", "BM_WizardClick300EpochsWithCurve");
