@@ -81,6 +81,13 @@ protected:
         Next();
         ASSERT_EQ(Page(), tsLearn);
     }
+    // The same with the epoch limit on, so that a stop request that does not
+    // arrive shows the limit's message instead of hanging the test.
+    void ToTrainingPageWithALimit()
+    {
+        Find<QCheckBox>("cbEpoch")->click();
+        ToTrainingPage();
+    }
     QString Cell(int Col, int Row) { return Find<QTableWidget>("sgStat")->item(Row, Col)->text(); }
     // What the page shows of an epoch: both point panels, the histogram and
     // the figures of the grid.
@@ -100,9 +107,14 @@ protected:
         return figures;
     }
     QPushButton* Learn() { return Find<QPushButton>("btnLearn"); }
-    // An epoch limit far away: a run on the small sample then lasts well past
-    // the moments the window processes its messages, where the tests act.
-    void LongRun() { Model().LearnConfig.seEpoch.SetValue(100000); }
+    // The training page with the epoch limit far away: a run on the small
+    // sample then lasts well past the moments the window processes its
+    // messages, where the tests act.
+    void ToLongRun()
+    {
+        ASSERT_NO_FATAL_FAILURE(ToTrainingPageWithALimit());
+        Model().LearnConfig.seEpoch.SetValue(100000);
+    }
 
     // The learning curve window, opened with its button.
     QWidget* OpenCurve()
@@ -170,11 +182,7 @@ TEST_F(TrainingPage, RunEndsWithTheSuccessMessageAndATrainedNetwork)
 
 TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
 {
-    // A limit, so that a stop request that does not arrive shows the limit's
-    // message instead of hanging the test.
-    Find<QCheckBox>("cbEpoch")->click();
-    ToTrainingPage();
-    LongRun();
+    ASSERT_NO_FATAL_FAILURE(ToLongRun());
     // The window icon's timer, which the run holds still.
     auto* timer = Find<QTimer>("Timer1");
     ASSERT_TRUE(timer->isActive());
@@ -214,10 +222,8 @@ TEST_F(TrainingPage, SecondClickStopsTheRunAtTheEndOfAnEpoch)
 // so do the grid and the status line.
 TEST_F(TrainingPage, PictureInTheMiddleOfAnEpochIsTheLastFinishedOne)
 {
-    Find<QCheckBox>("cbEpoch")->click();
     Type("edtTS", "0.5");
-    ToTrainingPage();
-    LongRun();
+    ASSERT_NO_FATAL_FAILURE(ToLongRun());
     const TNeuralNetworkINI untrained = Model().FNetwork;
     std::int32_t finished = 0;
     std::vector<QImage> during;
@@ -257,9 +263,7 @@ TEST_F(TrainingPage, PictureInTheMiddleOfAnEpochIsTheLastFinishedOne)
 // its limit, behind a closed window); only Cancel keeps the window open.
 TEST_F(TrainingPage, TheCloseQuestionDuringARunEndsTheRunAfterItsEpoch)
 {
-    Find<QCheckBox>("cbEpoch")->click();
-    ToTrainingPage();
-    LongRun();
+    ASSERT_NO_FATAL_FAILURE(ToLongRun());
     const QTemporaryDir folder;
     const QString project = folder.filePath(QStringLiteral("closing.krv"));
     const struct {
@@ -304,9 +308,7 @@ TEST_F(TrainingPage, EpochLimitMessageBreaksIntoTwoLines)
 // the figures of the grid.
 TEST_F(TrainingPage, LearningCurveOpenedDuringARunFollowsIt)
 {
-    Find<QCheckBox>("cbEpoch")->click();
-    ToTrainingPage();
-    LongRun();
+    ASSERT_NO_FATAL_FAILURE(ToLongRun());
     QWidget* curve = nullptr;
     qreal atOpening = -1;
     qreal later = -1;
@@ -380,8 +382,7 @@ TEST_F(TrainingPage, LearningCurveOpenedDuringARunFollowsIt)
 // a network reshaped on its page starts a new curve.
 TEST_F(TrainingPage, LearningCurveKeepsTheNetworksHistoryUntilANewNetwork)
 {
-    Find<QCheckBox>("cbEpoch")->click();
-    ToTrainingPage();
+    ASSERT_NO_FATAL_FAILURE(ToTrainingPageWithALimit());
     RunTo(5);
     QWidget* curve = OpenCurve();
     // A point for every epoch, with the figures of the grid.
@@ -411,8 +412,7 @@ TEST_F(TrainingPage, LearningCurveKeepsTheNetworksHistoryUntilANewNetwork)
 
 TEST_F(TrainingPage, LearningCurveExportsItsFiguresAsCsvAndItsPictureAsPng)
 {
-    Find<QCheckBox>("cbEpoch")->click();
-    ToTrainingPage();
+    ASSERT_NO_FATAL_FAILURE(ToTrainingPageWithALimit());
     RunTo(3);
     QWidget* curve = OpenCurve();
     const QTemporaryDir folder;

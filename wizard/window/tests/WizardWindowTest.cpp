@@ -64,6 +64,21 @@ protected:
             texts.append(box.Text);
         return texts;
     }
+
+    static void WriteSample(const QString& Name, const QByteArray& Text)
+    {
+        QFile file(Name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(Text), Text.size());
+    }
+
+    // Types the sample's name on page 0 and opens it with Next.
+    void OpenTypedSample(const QString& Name)
+    {
+        QTest::keyClicks(Find<QLineEdit>("edtLearnSampleFileName"), Name);
+        Next();
+        ASSERT_EQ(Page(), tsEntryConfig) << Messages().join(u'\n').toStdString();
+    }
 };
 
 TEST_F(WizardWindow, ControlsCarryTheirNamesHintsAndHelpContexts)
@@ -330,13 +345,8 @@ TEST_F(WizardWindow, OpensTheTypedSampleOnceAndKeepsItsRolesAfterPrev)
 {
     QTemporaryDir folder;
     const QString name = folder.filePath("two.txt");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a b c\n1 5 -2\n3 5 7.5\n");
-    file.close();
-    QTest::keyClicks(Find<QLineEdit>("edtLearnSampleFileName"), name);
-    Next();
-    ASSERT_EQ(Page(), tsEntryConfig) << Messages().join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(WriteSample(name, "a b c\n1 5 -2\n3 5 7.5\n"));
+    ASSERT_NO_FATAL_FAILURE(OpenTypedSample(name));
     EXPECT_EQ(Find<QListWidget>("lbAvailableFields")->count(), 3);
     EXPECT_EQ(Find<QStatusBar>("sbStatus")->currentMessage(), "Поле : a  MIN = 1 MAX = 3");
     Next();
@@ -347,9 +357,7 @@ TEST_F(WizardWindow, OpensTheTypedSampleOnceAndKeepsItsRolesAfterPrev)
     Find<QRadioButton>("rgUseFieldAs_1")->click();
     Prev();
     // The file changes behind the wizard's back: it is not read again.
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("a b c\n0 0 0\n");
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(WriteSample(name, "a b c\n0 0 0\n"));
     Next();
     EXPECT_EQ(Model().FSample.FFields[2].FieldType, ftTarget);
     EXPECT_EQ(Model().FSample.FFields[2].Values, (std::vector<double>{-2, 7.5}));
@@ -363,13 +371,8 @@ TEST_F(WizardWindow, StatusBarShowsTheRecordsAndTheSkippedLines)
     EXPECT_FALSE(summary->isVisible());
     QTemporaryDir folder;
     const QString name = folder.filePath("stray.txt");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a b\n1 2\n\n3 x\n4 5 6\n7 8\n");
-    file.close();
-    QTest::keyClicks(Find<QLineEdit>("edtLearnSampleFileName"), name);
-    Next();
-    ASSERT_EQ(Page(), tsEntryConfig) << Messages().join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(WriteSample(name, "a b\n1 2\n\n3 x\n4 5 6\n7 8\n"));
+    ASSERT_NO_FATAL_FAILURE(OpenTypedSample(name));
     EXPECT_TRUE(summary->isVisible());
     EXPECT_EQ(summary->text(), "записей: 2, пропущено строк: 2");
     EXPECT_EQ(summary->toolTip(), "Пропущены строки: 4, 5");
@@ -382,9 +385,7 @@ TEST_F(WizardWindow, StatusBarShowsTheRecordsAndTheSkippedLines)
 // The walk README describes, on the bundled example.
 TEST_F(WizardWindow, WalksTheBundledExampleToTheReport)
 {
-    QTest::keyClicks(Find<QLineEdit>("edtLearnSampleFileName"), KORVALIS_EXAMPLES "/sum.txt");
-    Next();
-    ASSERT_EQ(Page(), tsEntryConfig) << Messages().join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(OpenTypedSample(KORVALIS_EXAMPLES "/sum.txt"));
     EXPECT_EQ(Model().FSample.FRecordCount, 200);
     Find<QListWidget>("lbAvailableFields")->setCurrentRow(2);
     Find<QRadioButton>("rgUseFieldAs_1")->click();
