@@ -22,30 +22,30 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace {
+TEpochFigures::TEpochFigures()
+    : FLabel(Tr("TTrainCommand", "эпоха %1")),
+      FTraining(Tr("TTrainCommand", "обучение: средняя %1 макс. %2 распознано %3")),
+      FTest(Tr("TTrainCommand", "тест: средняя %1 макс. %2 распознано %3"))
+{}
 
-std::string EpochLabel(const TEpochStats& Stats)
+std::string TEpochFigures::Label(const TEpochStats& Stats) const
 {
-    return Substitute(Tr("TTrainCommand", "эпоха %1"), {IntToStr(Stats.Epoch)});
+    return Substitute(FLabel, {IntToStr(Stats.Epoch)});
 }
 
-std::string TrainingFigures(const TEpochStats& Stats)
+std::string TEpochFigures::Training(const TEpochStats& Stats) const
 {
-    return Substitute(Tr("TTrainCommand", "обучение: средняя %1 макс. %2 распознано %3"),
-                      {StatCell(Stats, 1, 1), StatCell(Stats, 1, 2), StatCell(Stats, 1, 3)});
+    return Substitute(FTraining, {StatCell(Stats, 1, 1), StatCell(Stats, 1, 2), StatCell(Stats, 1, 3)});
 }
 
-std::string TestFigures(const TEpochStats& Stats)
+std::string TEpochFigures::Test(const TEpochStats& Stats) const
 {
-    return Substitute(Tr("TTrainCommand", "тест: средняя %1 макс. %2 распознано %3"),
-                      {StatCell(Stats, 2, 1), StatCell(Stats, 2, 2), StatCell(Stats, 2, 3)});
+    return Substitute(FTest, {StatCell(Stats, 2, 1), StatCell(Stats, 2, 2), StatCell(Stats, 2, 3)});
 }
 
-} // namespace
-
-std::string EpochLine(const TEpochStats& Stats)
+std::string TEpochFigures::Line(const TEpochStats& Stats) const
 {
-    return EpochLabel(Stats) + "  " + TrainingFigures(Stats) + "  " + TestFigures(Stats);
+    return Label(Stats) + "  " + Training(Stats) + "  " + Test(Stats);
 }
 
 namespace {
@@ -78,7 +78,7 @@ public:
                     FDrawn = now;
                 }
             } else {
-                FOut << EpochLine(Stats) << '\n' << std::flush; // for a pipe to a log or a pager
+                FOut << FFigures.Line(Stats) << '\n' << std::flush; // for a pipe to a log or a pager
             }
         }
         if (interrupted) {
@@ -108,6 +108,7 @@ private:
     const bool FTerminal;
     const bool FQuiet;
     const std::optional<std::int32_t> FCap;
+    const TEpochFigures FFigures;
     std::int32_t FRunEpochs = 0;
     TEpochStats FLast;
     std::chrono::steady_clock::time_point FDrawn;
@@ -121,10 +122,10 @@ private:
     void Redraw()
     {
         const bool interrupted = TInterruptScope::Requested();
-        const std::string label = EpochLabel(FLast);
+        const std::string label = FFigures.Label(FLast);
         FOut << (FShown && interrupted == FShownInterrupted ? "\r\x1B[A" : "\r") << label << "  "
-             << TrainingFigures(FLast) << "\x1B[K\n"
-             << std::string(TerminalWidth(label) + 2, ' ') << TestFigures(FLast) << "\x1B[K" << std::flush;
+             << FFigures.Training(FLast) << "\x1B[K\n"
+             << std::string(TerminalWidth(label) + 2, ' ') << FFigures.Test(FLast) << "\x1B[K" << std::flush;
         FShown = true;
         FShownInterrupted = interrupted;
     }

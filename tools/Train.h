@@ -9,10 +9,24 @@
 
 struct TEpochStats;
 
-// The figures of one epoch on one line: the epoch count, then the mean and
-// largest error and the share recognised of the training and the test part,
-// as the statistics grid of the training page writes them.
-std::string EpochLine(const TEpochStats& Stats);
+// The figures of one epoch: the epoch count, then the mean and largest error
+// and the share recognised of the training and the test part, as the
+// statistics grid of the training page writes them. Their texts are
+// translated once, when it is made, not for every epoch of a run.
+class TEpochFigures {
+public:
+    TEpochFigures();
+    std::string Label(const TEpochStats& Stats) const;
+    std::string Training(const TEpochStats& Stats) const;
+    std::string Test(const TEpochStats& Stats) const;
+    // All three on one line.
+    std::string Line(const TEpochStats& Stats) const;
+
+private:
+    std::string FLabel;
+    std::string FTraining;
+    std::string FTest;
+};
 
 // korvalis train PROJECT [-o OUT] [--max-epochs N] [--quiet] [--log FILE.csv]
 // [--seed N]: loads the project, carries it to the training page as Next

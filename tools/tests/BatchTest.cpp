@@ -74,10 +74,13 @@ std::string SampleText(const std::vector<std::vector<std::string>>& Rows)
 // What the training page shows of a run.
 class TRecordingView : public TLearnView {
 public:
-    void EpochEnded(const TEpochStats& Stats) override { Lines += EpochLine(Stats) + "\n"; }
+    void EpochEnded(const TEpochStats& Stats) override { Lines += FFigures.Line(Stats) + "\n"; }
     void ShowMessage(const std::string& Text) override { Message = Text; }
     std::string Lines;
     std::string Message;
+
+private:
+    const TEpochFigures FFigures;
 };
 
 class Batch : public testing::Test {
