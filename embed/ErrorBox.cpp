@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorBox.h"
 
-#include "Errors.h"
-#include "Translation.h"
+#include "ErrorBoxText.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
-
-#include <new>
 
 namespace {
 
@@ -19,13 +16,6 @@ TErrorBoxHandler& Handler()
 
 } // namespace
 
-QString ErrorBoxText(const QString& Message)
-{
-    if (!Message.isEmpty() && Message.back().unicode() > u'.')
-        return Message + u'.';
-    return Message;
-}
-
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* Parent, const QString& Text)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QCoreApplication::applicationName(), Text,
@@ -36,17 +26,7 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* Parent, const QString& Text)
 
 void ShowException(QWidget* Parent, const std::exception_ptr& Error)
 {
-    QString message;
-    try {
-        std::rethrow_exception(Error);
-    } catch (const std::bad_alloc&) {
-        message = QString::fromUtf8(MsgOutOfMemory);
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        message = QString::fromUtf8(Tr("Errors", "Неизвестная ошибка"));
-    }
-    const QString text = ErrorBoxText(message);
+    const QString text = QString::fromStdString(ErrorBoxText(EscapedErrorMessage(Error)));
     if (Handler())
         Handler()(QCoreApplication::applicationName(), text);
     else

@@ -10,10 +10,6 @@
 class QMessageBox;
 class QWidget;
 
-// The text of the error box: a full stop is appended when the message's last
-// character comes after the full stop in the character table.
-QString ErrorBoxText(const QString& Message);
-
 // The program's error box, not shown yet: the text as plain text, with the
 // error icon and one OK button, captioned with the application's name.
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* Parent, const QString& Text);

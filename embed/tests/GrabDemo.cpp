@@ -4,6 +4,7 @@
 // beside the trained sum project and has just added 1 and 2; the error box
 // shows what a click on the untouched boxes reports.
 #include "ErrorBox.h"
+#include "ErrorBoxText.h"
 #include "SumProject.h"
 #include "TempFolder.h"
 #include "demo.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
     bool saved = form.grab().save(file);
     if (argc > 2) {
         const auto box =
-            MakeErrorBox(&form, ErrorBoxText(QStringLiteral("'Edit1' is not a valid floating point value")));
+            MakeErrorBox(&form, QString::fromStdString(ErrorBoxText("'Edit1' is not a valid floating point value")));
         box->show();
         saved = box->grab().save(QString::fromLocal8Bit(argv[2])) && saved;
     }

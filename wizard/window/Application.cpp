@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
-#include "Errors.h"
+#include "ErrorBoxText.h"
 #include "Modal.h"
 #include "ProgramFiles.h"
 #include "Translation.h"
@@ -9,8 +9,6 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
-
-#include <new>
 
 namespace {
 
@@ -67,32 +65,16 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event)
     }
 }
 
-QString ErrorBoxText(const QString& Message)
-{
-    if (!Message.isEmpty() && Message.back().unicode() > u'.')
-        return Message + u'.';
-    return Message;
-}
-
 void ShowException(const std::exception_ptr& Error)
 {
-    QString message;
-    try {
-        std::rethrow_exception(Error);
-    } catch (const std::bad_alloc&) {
-        message = QString::fromUtf8(MsgOutOfMemory);
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        message = QString::fromUtf8(Tr("Errors", "Неизвестная ошибка"));
-    }
-    ShowErrorBox(message);
+    ShowErrorBox(QString::fromStdString(EscapedErrorMessage(Error)));
 }
 
 void ShowErrorBox(const QString& Message)
 {
-    TModal::Current().MessageBox(QApplication::activeWindow(), TApplication::Title(), ErrorBoxText(Message),
-                                 QMessageBox::Critical, QMessageBox::Ok);
+    TModal::Current().MessageBox(QApplication::activeWindow(), TApplication::Title(),
+                                 QString::fromStdString(ErrorBoxText(Message.toStdString())), QMessageBox::Critical,
+                                 QMessageBox::Ok);
 }
 
 void ShowPlainMessage(const std::string& Message)

@@ -36,10 +36,6 @@ private:
     QTranslator FTranslator;
 };
 
-// The text of the error box: a full stop is appended when the message's last
-// character comes after the full stop in the character table.
-QString ErrorBoxText(const QString& Message);
-
 // The application's error box: the message with the error icon, captioned
 // with the application's title.
 void ShowException(const std::exception_ptr& Error);

@@ -155,16 +155,6 @@ TEST_F(WizardWindow, AnEscapedErrorIsShownInTheErrorBoxAndTheClickEnds)
     EXPECT_EQ(Page(), tsLearnSample);
 }
 
-TEST(ErrorBox, FullStopFollowsTheLastCharacter)
-{
-    EXPECT_EQ(ErrorBoxText("Ошибка во входном файле"), "Ошибка во входном файле.");
-    EXPECT_EQ(ErrorBoxText("Параметр должен быть в диапазоне 0.01..4"), "Параметр должен быть в диапазоне 0.01..4.");
-    EXPECT_EQ(ErrorBoxText("Done."), "Done.");
-    EXPECT_EQ(ErrorBoxText("(x)"), "(x)");
-    EXPECT_EQ(ErrorBoxText("Ready!"), "Ready!");
-    EXPECT_EQ(ErrorBoxText(""), "");
-}
-
 // An object whose event handler fails, as a handler outside the window's own
 // may.
 class TFailingObject : public QObject {
