@@ -9,6 +9,7 @@
 // is drawn again with its texts in English (Splash_en.bmp). Everything is
 // drawn in the colours of the page pictures.
 #include "About.h"
+#include "Palette.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -25,13 +26,6 @@
 #include <vector>
 
 namespace {
-
-const QColor Ink(232, 240, 255);
-const QColor Accent(255, 196, 64);
-const QColor Soft(120, 160, 220);
-const QColor Green(90, 200, 170);
-const QColor GroundTop(18, 40, 86);
-const QColor GroundBottom(6, 14, 36);
 
 // The emblem turns by a third of a circle over the eight frames, after which
 // it looks as at the start, so the animation runs on without a jump.
@@ -180,11 +174,7 @@ void Ground(QPainter& p, int Width, int Height)
     ground.setColorAt(0, GroundTop);
     ground.setColorAt(1, GroundBottom);
     p.fillRect(0, 0, Width, Height, ground);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 18));
-    for (int y = 10; y < Height; y += 20)
-        for (int x = 10; x < Width; x += 20)
-            p.drawEllipse(QPointF(x, y), 1.2, 1.2);
+    DotGrid(p, Width, Height);
 }
 
 // A network of four layers that lights up from its inputs to its output.

@@ -4,6 +4,8 @@
 // page on the same night-blue ground: the sample table, the field roles, the
 // layers of the network, the training settings, the report, the falling error
 // curve and the network at work.
+#include "Palette.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -20,22 +22,13 @@ namespace {
 constexpr int Width = 150;
 constexpr int Height = 300;
 
-const QColor Ink(232, 240, 255);
-const QColor Accent(255, 196, 64);
-const QColor Soft(120, 160, 220);
-
 void Background(QPainter& p)
 {
     QLinearGradient ground(0, 0, 0, Height);
-    ground.setColorAt(0, QColor(18, 40, 86));
-    ground.setColorAt(1, QColor(6, 14, 36));
+    ground.setColorAt(0, GroundTop);
+    ground.setColorAt(1, GroundBottom);
     p.fillRect(0, 0, Width, Height, ground);
-    // A faint grid of dots, common to all pictures.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 18));
-    for (int y = 10; y < Height; y += 20)
-        for (int x = 10; x < Width; x += 20)
-            p.drawEllipse(QPointF(x, y), 1.2, 1.2);
+    DotGrid(p, Width, Height);
 }
 
 void Node(QPainter& p, QPointF Centre, double Radius, const QColor& Colour)
@@ -133,7 +126,7 @@ void Layers(QPainter& p, const std::vector<int>& Sizes, double Top, double Botto
             }
     for (std::size_t l = 0; l < nodes.size(); ++l)
         for (const QPointF& a : nodes[l])
-            Node(p, a, 6, l == 0 ? Soft : l + 1 == nodes.size() ? Accent : QColor(90, 200, 170));
+            Node(p, a, 6, l == 0 ? Soft : l + 1 == nodes.size() ? Accent : Green);
 }
 
 void Settings(QPainter& p)
