@@ -2,15 +2,14 @@
 #include "RegularFile.h"
 
 #include "Errors.h"
+#include "SocketFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -27,17 +26,10 @@ void PrintTo(const TKindCase& c, std::ostream* out)
     *out << c.What;
 }
 
-// A socket bound to a name in the folder; the name stays after the socket closes.
-std::string MakeSocket(const TTempFolder& Folder)
+std::string MakeSocketIn(const TTempFolder& Folder)
 {
     std::string path = Folder.File("socket");
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    EXPECT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(fd);
+    MakeSocket(path);
     return path;
 }
 
@@ -114,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         TKindCase{"folder", [](const TTempFolder& f) { return f.Path().string(); }, TFileKind::Folder},
         TKindCase{"device", [](const TTempFolder&) { return std::string("/dev/null"); }, TFileKind::Special},
         TKindCase{"link to a device", [](const TTempFolder& f) { return Link(f, "/dev/null"); }, TFileKind::Special},
-        TKindCase{"FIFO", MakeFifo, TFileKind::Special}, TKindCase{"socket", MakeSocket, TFileKind::Special}),
+        TKindCase{"FIFO", MakeFifo, TFileKind::Special}, TKindCase{"socket", MakeSocketIn, TFileKind::Special}),
     [](const testing::TestParamInfo<TKindCase>& info) {
         std::string name;
         for (const char* p = info.param.What; *p; ++p)

@@ -5,16 +5,14 @@
 
 #include "Errors.h"
 #include "RegularFile.h"
+#include "SocketFile.h"
 #include "TempFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,17 +26,6 @@ struct THostileName {
 void PrintTo(const THostileName& c, std::ostream* out)
 {
     *out << c.What;
-}
-
-void MakeSocket(const std::string& Path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(Path.size(), sizeof address.sun_path);
-    Path.copy(address.sun_path, sizeof address.sun_path - 1);
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(fd);
 }
 
 const THostileName HostileNames[] = {
