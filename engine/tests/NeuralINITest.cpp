@@ -50,6 +50,23 @@ void Load(TNeuralNetworkINI& net, const std::string& path)
     net.LoadFromIni(ini, "Network");
 }
 
+// The network as a file of its own gives it back.
+TNeuralNetworkINI SavedAndLoaded(const TNeuralNetworkINI& net)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("trip.krv");
+    Save(net, path);
+    TNeuralNetworkINI loaded;
+    Load(loaded, path);
+    return loaded;
+}
+
+// Equal but for the rounding of the digits the file keeps.
+void ExpectClose(double actual, double expected)
+{
+    EXPECT_NEAR(actual, expected, 1e-14 * std::abs(expected));
+}
+
 TEST(NeuralNetworkINI, NewNetworkWritesTheDefaults)
 {
     TTempFolder folder;
@@ -113,27 +130,19 @@ TEST(NeuralNetworkINI, RoundTripKeepsEverythingButTheMomentumMemory)
     const double target[] = {0.2, 0.8};
     saved.BackPropagate(target);
 
-    TTempFolder folder;
-    const std::string path = folder.File("trip.krv");
-    Save(saved, path);
-    TNeuralNetworkINI loaded;
-    Load(loaded, path);
-
-    auto expectClose = [](double actual, double expected) {
-        EXPECT_NEAR(actual, expected, 1e-14 * std::abs(expected));
-    };
+    TNeuralNetworkINI loaded = SavedAndLoaded(saved);
     EXPECT_EQ(loaded.Epoch, 37);
-    expectClose(loaded.TeachSpeed(), saved.TeachSpeed());
-    expectClose(loaded.Miu, saved.Miu);
-    expectClose(loaded.Alpha, saved.Alpha);
+    ExpectClose(loaded.TeachSpeed(), saved.TeachSpeed());
+    ExpectClose(loaded.Miu, saved.Miu);
+    ExpectClose(loaded.Alpha, saved.Alpha);
     ASSERT_EQ(loaded.CountLayers(), 4);
     for (int l = 0; l < 4; ++l)
         EXPECT_EQ(loaded.GetLayerSize(l), sizes[l]);
     for (int l = 0; l < 3; ++l)
         for (int j = 0; j < sizes[l + 1]; ++j) {
             for (int i = 0; i < sizes[l]; ++i)
-                expectClose(loaded.GetW(l, i, j), saved.GetW(l, i, j));
-            expectClose(loaded.GetWT(l, j), saved.GetWT(l, j));
+                ExpectClose(loaded.GetW(l, i, j), saved.GetW(l, i, j));
+            ExpectClose(loaded.GetWT(l, j), saved.GetWT(l, j));
         }
 
     // Changes are 0 after a load: without a learning rate nothing moves.
@@ -158,20 +167,13 @@ TEST(NeuralNetworkINI, ExtremeValuesComeBack)
     saved.SetW(0, 9, 4, -largest);
     saved.SetWT(1, 0, std::nextafter(largest, 0.0));
 
-    TTempFolder folder;
-    const std::string path = folder.File("extreme.krv");
-    Save(saved, path);
-    TNeuralNetworkINI loaded;
-    Load(loaded, path);
-    auto expectClose = [](double actual, double expected) {
-        EXPECT_NEAR(actual, expected, 1e-14 * std::abs(expected));
-    };
-    expectClose(loaded.TeachSpeed(), largest);
-    expectClose(loaded.Miu, -largest);
+    const TNeuralNetworkINI loaded = SavedAndLoaded(saved);
+    ExpectClose(loaded.TeachSpeed(), largest);
+    ExpectClose(loaded.Miu, -largest);
     EXPECT_EQ(loaded.Alpha, std::numeric_limits<double>::denorm_min());
-    expectClose(loaded.GetW(0, 0, 0), largest);
-    expectClose(loaded.GetW(0, 9, 4), -largest);
-    expectClose(loaded.GetWT(1, 0), largest);
+    ExpectClose(loaded.GetW(0, 0, 0), largest);
+    ExpectClose(loaded.GetW(0, 9, 4), -largest);
+    ExpectClose(loaded.GetWT(1, 0), largest);
 }
 
 // A section of a few bytes may name the largest number of layers; it loads
