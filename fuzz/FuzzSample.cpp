@@ -2,58 +2,16 @@
 #include "FuzzSample.h"
 
 #include "Errors.h"
+#include "FuzzSupport.h"
 #include "OpenSample.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
-
-[[noreturn]] void Broken(const std::string& What)
-{
-    std::fprintf(stderr, "broken promise: %s\n", What.c_str());
-    std::abort();
-}
-
-void Require(bool Condition, const char* What)
-{
-    if (!Condition)
-        Broken(What);
-}
-
-// A folder of this process for the file under test; libFuzzer's workers are
-// processes of their own.
-class TFuzzFolder {
-public:
-    TFuzzFolder()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        FPath = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / ("korvalis-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(FPath);
-    }
-    ~TFuzzFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(FPath, ignored);
-    }
-    std::string Write(const std::uint8_t* Data, std::size_t Size, const char* Extension) const
-    {
-        const std::string path = (FPath / (std::string("input") + Extension)).string();
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        Require(file && std::fwrite(Data, 1, Size, file) == Size && std::fclose(file) == 0, "input file written");
-        return path;
-    }
-
-private:
-    std::filesystem::path FPath;
-};
 
 bool IsValidUtf8(std::string_view Text)
 {
@@ -160,8 +118,9 @@ void CheckFailure(const EKorvalisError& Error, const std::string& Path)
 
 std::string WriteFuzzFile(const std::uint8_t* Data, std::size_t Size, const char* Extension)
 {
-    static const TFuzzFolder folder;
-    return folder.Write(Data, Size, Extension);
+    const std::string path = FuzzFile(std::string("input") + Extension);
+    PutBytes(path, Data, Size);
+    return path;
 }
 
 std::optional<TSample> FuzzOpenSample(const std::uint8_t* Data, std::size_t Size, const char* Extension)

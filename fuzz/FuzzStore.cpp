@@ -8,33 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 
 namespace {
-
-class TFuzzFolder {
-public:
-    TFuzzFolder()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        FPath = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / ("korvalis-fuzz-ini-" + std::to_string(getpid()));
-        std::filesystem::create_directories(FPath);
-    }
-    ~TFuzzFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(FPath, ignored);
-    }
-    const std::filesystem::path& Path() const { return FPath; }
-
-private:
-    std::filesystem::path FPath;
-};
 
 // Networks beyond this many weights or layers (each layer a key of its own,
 // written twice and read twice by a target: 80,000 layers took 6 s, about
@@ -67,37 +42,6 @@ std::int64_t Weights(const TIniFile& Ini, const char* Section, std::int64_t Coun
 }
 
 } // namespace
-
-void Broken(const std::string& What)
-{
-    std::fprintf(stderr, "broken promise: %s\n", What.c_str());
-    std::abort();
-}
-
-void Require(bool Condition, const std::string& What)
-{
-    if (!Condition)
-        Broken(What);
-}
-
-std::string FuzzFile(const char* Name)
-{
-    static const TFuzzFolder folder;
-    return (folder.Path() / Name).string();
-}
-
-void PutBytes(const std::string& Path, const void* Data, std::size_t Size)
-{
-    std::FILE* file = std::fopen(Path.c_str(), "wb");
-    Require(file && std::fwrite(Data, 1, Size, file) == Size && std::fclose(file) == 0, "file written: " + Path);
-}
-
-std::string GetBytes(const std::string& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    Require(bool(in), "file read: " + Path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool ProjectWithinBudget(const TIniFile& Ini)
 {

@@ -1,25 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "FuzzSupport.h"
+
 #include <string>
 
 class TIniFile;
 class TNeuralNetworkINI;
 
-// What the store's fuzz targets share: a folder of this process (libFuzzer's
-// workers are processes of their own) for the files under test, the checks
-// that abort, so that libFuzzer reports the input, and the budget of what an
-// input may cost.
-
-[[noreturn]] void Broken(const std::string& What);
-void Require(bool Condition, const std::string& What);
-
-// A path in the folder; the folder goes when the process ends.
-std::string FuzzFile(const char* Name);
-void PutBytes(const std::string& Path, const void* Data, std::size_t Size);
-std::string GetBytes(const std::string& Path);
+// What the store's fuzz targets share beyond FuzzSupport.h: the comparison of
+// two networks and the budget of what an input may cost.
 
 // A float that is finite in both and reads the same in its 15 digits.
 void RequireSameText(double A, double B, const std::string& What);
