@@ -147,8 +147,8 @@ KORVALIS_AVX2 inline __m256d Updated(double* w, double* dw, __m256d Delta, __m25
     return updated;
 }
 
-// Adds row i of V vectors into acc, the row given its pending change first
-// with Update.
+// Adds row i of a panel of V vectors into acc, the row given its pending
+// change first with Update.
 template <int V, bool Update>
 KORVALIS_AVX2 inline void AddRow(__m256d (&acc)[V], const double* x, std::int32_t i, double* w, const TUpdate& u,
                                  const __m256d (&delta)[V])
@@ -169,10 +169,10 @@ KORVALIS_AVX2 inline void AddRow(__m256d (&acc)[V], const double* x, std::int32_
     }
 }
 
-// The weighted sums of a layer of at most 16 neurons (V vectors) from n
-// inputs, kept in registers: P partial sums over the rows give the processor
-// P x V independent chains of multiply-adds. With Update, each row gets its
-// pending change first.
+// The weighted sums of a layer of at most 16 neurons (V vectors, one panel,
+// its rows in order) from n inputs, kept in registers: P partial sums over
+// the rows give the processor P x V independent chains of multiply-adds.
+// With Update, each row gets its pending change first.
 template <int V, int P, bool Update>
 KORVALIS_AVX2 void NarrowSums(const double* x, std::int32_t n, double* w, const TUpdate& u, double* sums)
 {
@@ -201,153 +201,61 @@ KORVALIS_AVX2 void NarrowSums(const double* x, std::int32_t n, double* w, const 
     }
 }
 
-// The weighted sums of C vectors of neurons of a wider layer, starting at
-// column j, over all rows in order, in registers: each neuron's sum adds its
-// inputs in order, as a sum kept in memory row after row would. With Update,
-// the pending change of these columns is applied on the way, its deltas held
-// in registers.
+// The weighted sums of one panel of a wider layer (TNetworkLayer), C vectors
+// of neurons wide, over all rows in order, in registers: each neuron's sum
+// adds its inputs in order, as a sum kept in memory row after row would. w
+// and the changes in u are the panel's, its rows one after the other; the
+// deltas in u and the sums start at its first column. With Update, the
+// pending change is applied on the way, its deltas held in registers. The
+// update is a copy, so that the compiler knows the stores into the weights
+// leave it alone and keeps it in registers.
 template <int C, bool Update>
-KORVALIS_AVX2 void ColumnSums(const double* x, std::int32_t n, double* w, std::int32_t Stride, const TUpdate& u,
-                              std::int32_t j, double* sums)
+KORVALIS_AVX2 void PanelSums(const double* x, std::int32_t n, double* w, const TUpdate u, double* sums)
 {
     __m256d acc[C], delta[C];
 #pragma GCC unroll 16
     for (int v = 0; v < C; ++v) {
         acc[v] = _mm256_setzero_pd();
-        if constexpr (Update)
-            delta[v] = Load(u.Deltas + j + 4 * v);
+        delta[v] = Update ? Load(u.Deltas + 4 * v) : _mm256_setzero_pd();
     }
-    for (std::int32_t i = 0; i < n; ++i) {
-        const __m256d xi = _mm256_broadcast_sd(x + i);
-        const std::size_t at = static_cast<std::size_t>(i) * Stride + j;
-        if constexpr (Update) {
-            const __m256d factor = _mm256_broadcast_sd(u.Factors + i);
+    for (std::int32_t i = 0; i < n; ++i)
+        AddRow<C, Update>(acc, x, i, w, u, delta);
 #pragma GCC unroll 16
-            for (int v = 0; v < C; ++v)
-                acc[v] = _mm256_fmadd_pd(
-                    xi, Updated(w + at + 4 * v, u.Changes + at + 4 * v, delta[v], factor, u.Momentum), acc[v]);
-        } else {
-#pragma GCC unroll 16
-            for (int v = 0; v < C; ++v)
-                acc[v] = _mm256_fmadd_pd(xi, Load(w + at + 4 * v), acc[v]);
+    for (int v = 0; v < C; ++v)
+        Store(sums + 4 * v, acc[v]);
+}
+
+static_assert(TNetworkLayer::PanelWidth == 20, "PanelSums takes a panel of one to five vectors");
+
+// A wider layer's sums, panel by panel: the weights and their changes are
+// read in address order, two streams read and two written, which a block too
+// large for the core's own cache (784-100-10's first, 1.25 MB of weights and
+// changes) streams from the shared cache about a quarter faster than in any
+// order that jumps between rows.
+template <bool Update>
+KORVALIS_AVX2 void WideSums(const double* x, std::int32_t n, TNetworkLayer& upper, const TUpdate& u, double* sums)
+{
+    for (std::int32_t first = 0; first < upper.Stride; first += TNetworkLayer::PanelWidth) {
+        const std::size_t start = upper.PanelStart(first);
+        double* w = upper.Weights() + start;
+        const TUpdate panel{u.Changes + start, u.Deltas + first, u.Factors, u.Momentum};
+        switch (upper.PanelWidthFrom(first) / 4) {
+        case 1:
+            PanelSums<1, Update>(x, n, w, panel, sums + first);
+            break;
+        case 2:
+            PanelSums<2, Update>(x, n, w, panel, sums + first);
+            break;
+        case 3:
+            PanelSums<3, Update>(x, n, w, panel, sums + first);
+            break;
+        case 4:
+            PanelSums<4, Update>(x, n, w, panel, sums + first);
+            break;
+        case 5:
+            PanelSums<5, Update>(x, n, w, panel, sums + first);
+            break;
         }
-    }
-#pragma GCC unroll 16
-    for (int v = 0; v < C; ++v)
-        Store(sums + j + 4 * v, acc[v]);
-}
-
-// The weight vector at offset k, with its pending change applied when Update is set.
-template <bool Update>
-KORVALIS_AVX2 inline __m256d WeightAt(double* w, const TUpdate& u, std::size_t k, __m256d Delta, __m256d Factor)
-{
-    if constexpr (Update)
-        return Updated(w + k, u.Changes + k, Delta, Factor, u.Momentum);
-    else
-        return Load(w + k);
-}
-
-// Adds rows First to Last (excluded) into the sums of C vectors of neurons
-// of a wider layer, starting at column j, the sums held in registers over
-// those rows, as ColumnSums does over all rows.
-template <int C, bool Update>
-KORVALIS_AVX2 void AddBandColumns(const double* x, std::int32_t First, std::int32_t Last, double* w,
-                                  std::int32_t Stride, const TUpdate& u, std::int32_t j, double* sums)
-{
-    // A copy, so that the compiler knows the stores into the weights leave
-    // it alone and keeps it in registers.
-    const TUpdate update = u;
-    __m256d acc[C], delta[C];
-#pragma GCC unroll 16
-    for (int v = 0; v < C; ++v) {
-        acc[v] = Load(sums + j + 4 * v);
-        delta[v] = Update ? Load(update.Deltas + j + 4 * v) : _mm256_setzero_pd();
-    }
-    for (std::int32_t i = First; i < Last; ++i) {
-        const __m256d xi = _mm256_broadcast_sd(x + i);
-        const __m256d factor = Update ? _mm256_broadcast_sd(update.Factors + i) : _mm256_setzero_pd();
-        const std::size_t at = static_cast<std::size_t>(i) * Stride + j;
-#pragma GCC unroll 16
-        for (int v = 0; v < C; ++v)
-            acc[v] = _mm256_fmadd_pd(xi, WeightAt<Update>(w, update, at + 4 * v, delta[v], factor), acc[v]);
-    }
-#pragma GCC unroll 16
-    for (int v = 0; v < C; ++v)
-        Store(sums + j + 4 * v, acc[v]);
-}
-
-// The last columns of a band from j, fewer than C + 1 vectors.
-template <int C, bool Update>
-KORVALIS_AVX2 void AddBandLastColumns(const double* x, std::int32_t First, std::int32_t Last, double* w,
-                                      std::int32_t Stride, const TUpdate& u, std::int32_t j, double* sums)
-{
-    if constexpr (C > 0) {
-        if ((Stride - j) / 4 == C)
-            AddBandColumns<C, Update>(x, First, Last, w, Stride, u, j, sums);
-        else
-            AddBandLastColumns<C - 1, Update>(x, First, Last, w, Stride, u, j, sums);
-    }
-}
-
-// The rows a block streamed through the caches is read in at a time, and
-// the vectors of columns read at a time over each band's rows.
-constexpr std::int32_t BandRows = 64;
-constexpr int BandVectors = 5;
-
-// The weighted sums of a wider layer band after band of rows, each band
-// twenty columns at a time, into sums in memory: each sum is read and
-// written once per band of rows, and each neuron's sum still adds its
-// inputs in order. With Update, each row gets its pending
-// change first. Kept out of line: inlined, it moved the loops of the small
-// layers and made 10-5-1's step 2-3 % slower.
-template <bool Update>
-__attribute__((noinline)) KORVALIS_AVX2 void BandSums(const double* x, std::int32_t n, double* w, std::int32_t Stride,
-                                                      const TUpdate& u, double* sums)
-{
-    for (std::int32_t j = 0; j < Stride; j += 4)
-        Store(sums + j, _mm256_setzero_pd());
-    for (std::int32_t first = 0; first < n; first += BandRows) {
-        const std::int32_t last = std::min(n, first + BandRows);
-        std::int32_t j = 0;
-        for (; j + 4 * BandVectors <= Stride; j += 4 * BandVectors)
-            AddBandColumns<BandVectors, Update>(x, first, last, w, Stride, u, j, sums);
-        AddBandLastColumns<BandVectors - 1, Update>(x, first, last, w, Stride, u, j, sums);
-    }
-}
-
-// A block whose weights and changes together exceed this does not stay in
-// a core's own (L2) cache between steps, so every step streams it from the
-// cache the cores share; there, reading it in bands of rows takes less time
-// than sixteen columns at a time over all rows (measured on a
-// first-generation EPYC, whose cores have 512 KB of their own: 784-100-10's
-// first block of 1.25 MB 5-10 % faster four rows at a time in address order
-// and another 8 % faster in bands, 100-200-10's of 320 KB 2-10 % slower in
-// address order).
-constexpr std::size_t CachedBlockBytes = 512 * 1024;
-
-// A wider layer's sums, sixteen columns at a time, or in bands of rows when
-// the block is too large for the core's cache.
-template <bool Update>
-KORVALIS_AVX2 void WideSums(const double* x, std::int32_t n, double* w, std::int32_t Stride, const TUpdate& u,
-                            double* sums)
-{
-    if (2 * sizeof(double) * static_cast<std::size_t>(n) * Stride > CachedBlockBytes) {
-        BandSums<Update>(x, n, w, Stride, u, sums);
-        return;
-    }
-    std::int32_t j = 0;
-    for (; j + 16 <= Stride; j += 16)
-        ColumnSums<4, Update>(x, n, w, Stride, u, j, sums);
-    switch ((Stride - j) / 4) {
-    case 1:
-        ColumnSums<1, Update>(x, n, w, Stride, u, j, sums);
-        break;
-    case 2:
-        ColumnSums<2, Update>(x, n, w, Stride, u, j, sums);
-        break;
-    case 3:
-        ColumnSums<3, Update>(x, n, w, Stride, u, j, sums);
-        break;
     }
 }
 
@@ -370,7 +278,7 @@ template <bool Update> KORVALIS_AVX2 void LayerSums(const double* x, std::int32_
         NarrowSums<4, 2, Update>(x, n, w, u, sums);
         break;
     default:
-        WideSums<Update>(x, n, w, upper.Stride, u, sums);
+        WideSums<Update>(x, n, upper, u, sums);
     }
 }
 
@@ -405,65 +313,80 @@ KORVALIS_AVX2 void ApplyUpdates(std::span<TNetworkLayer> Layers)
             continue;
         layer.UpdatePending = false;
         const __m256d momentum = _mm256_set1_pd(layer.PendingMomentum);
-        double* w = layer.Weights();
-        double* dw = layer.WeightChanges();
-        for (std::int32_t i = 0; i < layer.Rows; ++i) {
-            const __m256d factor = _mm256_broadcast_sd(layer.PendingFactors() + i);
-            const std::size_t row = static_cast<std::size_t>(i) * layer.Stride;
-            for (std::int32_t j = 0; j < layer.Stride; j += 4)
-                Updated(w + row + j, dw + row + j, Load(layer.PendingDeltas() + j), factor, momentum);
+        for (std::int32_t first = 0; first < layer.Stride; first += TNetworkLayer::PanelWidth) {
+            const std::int32_t width = layer.PanelWidthFrom(first);
+            double* w = layer.Weights() + layer.PanelStart(first);
+            double* dw = layer.WeightChanges() + layer.PanelStart(first);
+            const double* deltas = layer.PendingDeltas() + first;
+            for (std::int32_t i = 0; i < layer.Rows; ++i) {
+                const __m256d factor = _mm256_broadcast_sd(layer.PendingFactors() + i);
+                const std::size_t row = static_cast<std::size_t>(i) * width;
+                for (std::int32_t j = 0; j < width; j += 4)
+                    Updated(w + row + j, dw + row + j, Load(deltas + j), factor, momentum);
+            }
         }
     }
 }
 
-// The errors of Count rows (1 to 4) of a block: each row's sum of d[j] * w,
-// written to e as one vector whose lanes past Count are 0 (the padding of the
-// layer below). The deltas are loaded once for all rows.
-template <int Count> KORVALIS_AVX2 void ErrorSums(const double* w, const double* d, std::int32_t Stride, double* e)
+// Adds each of Count rows' (1 to 4) sums of d[j] * w over one panel, Width
+// wide, to acc. The deltas are loaded once for all rows.
+template <int Count>
+KORVALIS_AVX2 inline void AddErrorSums(const double* w, const double* d, std::int32_t Width, __m256d (&acc)[4])
 {
-    __m256d acc[4];
-    const double* wr[Count];
-#pragma GCC unroll 16
-    for (int r = 0; r < 4; ++r)
-        acc[r] = _mm256_setzero_pd();
-#pragma GCC unroll 16
-    for (int r = 0; r < Count; ++r)
-        wr[r] = w + static_cast<std::size_t>(r) * Stride;
-    for (std::int32_t j = 0; j < Stride; j += 4) {
+    for (std::int32_t j = 0; j < Width; j += 4) {
         const __m256d dj = Load(d + j);
 #pragma GCC unroll 16
         for (int r = 0; r < Count; ++r)
-            acc[r] = _mm256_fmadd_pd(dj, Load(wr[r] + j), acc[r]);
+            acc[r] = _mm256_fmadd_pd(dj, Load(w + static_cast<std::size_t>(r) * Width + j), acc[r]);
     }
-    Store(e, LaneSums(acc[0], acc[1], acc[2], acc[3]));
+}
+
+// The errors of Count rows (1 to 4) of a block from row First: each row's
+// sum of d[j] * w, panel by panel, written to e as one vector whose lanes
+// past Count are 0 (the padding of the layer below). A block of one panel
+// goes without the loop over panels, which the small shapes' steps notice.
+template <int Count> KORVALIS_AVX2 void ErrorSums(const TNetworkLayer& upper, std::int32_t First, double* e)
+{
+    __m256d acc[4];
+#pragma GCC unroll 16
+    for (int r = 0; r < 4; ++r)
+        acc[r] = _mm256_setzero_pd();
+    const double* w = upper.Weights();
+    const double* d = upper.PendingDeltas();
+    if (upper.Stride <= TNetworkLayer::PanelWidth) {
+        AddErrorSums<Count>(w + static_cast<std::size_t>(First) * upper.Stride, d, upper.Stride, acc);
+    } else {
+        for (std::int32_t first = 0; first < upper.Stride; first += TNetworkLayer::PanelWidth) {
+            const std::int32_t width = upper.PanelWidthFrom(first);
+            AddErrorSums<Count>(w + upper.PanelStart(first) + static_cast<std::size_t>(First) * width, d + first, width,
+                                acc);
+        }
+    }
+    Store(e + First, LaneSums(acc[0], acc[1], acc[2], acc[3]));
 }
 
 // The errors the block passes to the layer below, with its weights as they
 // are before this step's change.
 KORVALIS_AVX2 void BlockErrors(const TNetworkLayer& upper, std::int32_t n, double* e)
 {
-    const std::int32_t stride = upper.Stride;
-    const double* w = upper.Weights();
-    const double* d = upper.PendingDeltas();
-    // From the last rows to the first: the forward pass has just read the
-    // block from the first row to the last, so the last rows are still in the
-    // cache.
+    // From the last rows to the first: the forward pass has just read each
+    // panel from its first row to its last, so the last rows are still in
+    // the cache.
     std::int32_t i = n & ~3;
-    const double* tail = w + static_cast<std::size_t>(i) * stride;
     switch (n - i) {
     case 1:
-        ErrorSums<1>(tail, d, stride, e + i);
+        ErrorSums<1>(upper, i, e);
         break;
     case 2:
-        ErrorSums<2>(tail, d, stride, e + i);
+        ErrorSums<2>(upper, i, e);
         break;
     case 3:
-        ErrorSums<3>(tail, d, stride, e + i);
+        ErrorSums<3>(upper, i, e);
         break;
     }
     while (i > 0) {
         i -= 4;
-        ErrorSums<4>(w + static_cast<std::size_t>(i) * stride, d, stride, e + i);
+        ErrorSums<4>(upper, i, e);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ComputeKernels.h"
 #include "neural.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -56,40 +57,46 @@ void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
         TNetworkLayer& upper = Layers[k];
         const std::int32_t n = lower.Size;
         const std::int32_t m = upper.Size;
-        const std::int32_t stride = upper.Stride;
         const double* x = lower.Outputs();
-        const double* w = upper.Weights();
         const double* t = upper.Thresholds();
         double* y = upper.Outputs();
-        // Row by row, so that each neuron's sum still adds its inputs in order.
+        // Panel by panel, each row by row, so that each neuron's sum still
+        // adds its inputs in order.
         for (std::int32_t j = 0; j < m; ++j)
             y[j] = 0.0;
-        std::int32_t i = 0;
-        for (; i + 4 <= n; i += 4)
-            AddScaled4(y, x + i, w + static_cast<std::size_t>(i) * stride, m, stride);
-        for (; i < n; ++i)
-            AddScaled(y, x[i], w + static_cast<std::size_t>(i) * stride, m);
+        for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
+            const std::int32_t width = upper.PanelWidthFrom(first);
+            const std::int32_t columns = std::min(width, m - first);
+            const double* w = upper.Weights() + upper.PanelStart(first);
+            std::int32_t i = 0;
+            for (; i + 4 <= n; i += 4)
+                AddScaled4(y + first, x + i, w + static_cast<std::size_t>(i) * width, columns, width);
+            for (; i < n; ++i)
+                AddScaled(y + first, x[i], w + static_cast<std::size_t>(i) * width, columns);
+        }
         for (std::int32_t j = 0; j < m; ++j)
             y[j] = Sigmoid(y[j] + t[j], Alpha);
     }
 }
 
-// The inner loop of the training step for one from-neuron with output yi:
-// applies the change -Rate * d[j] * yi + Momentum * dw[j] to each weight and,
-// when SumErrors is set, returns the error the neuron receives, the sum of
-// d[j] * w[j] with the weights as they were (the input layer's errors are
-// never used, so the block above it skips the sum).
+// The inner loop of the training step for the part of one from-neuron's row
+// that lies in one panel, its change factor g = -Rate * yi: applies the
+// change d[j] * g + Momentum * dw[j] to each weight and, when SumErrors is
+// set, adds d[j] * w[j] with the weights as they were into the four partial
+// sums of the error the neuron receives (the input layer's errors are never
+// used, so the block above it skips the sum).
 //
 // The product is taken as d[j] * (-Rate * yi), one multiplication less per
 // weight, and four partial sums break the chain of dependent additions; both
-// change the results only by rounding. Reading each weight once into a local
-// lets the compiler pack the body into vector instructions.
+// change the results only by rounding. Every panel but the last is a whole
+// number of groups of four, so a row's partial sums are those of the row
+// taken in one piece. Reading each weight once into a local lets the
+// compiler pack the body into vector instructions.
 template <bool SumErrors>
-double BackRow(double* __restrict w, double* __restrict dw, const double* __restrict d, std::int32_t n, double yi,
-               double Rate, double Momentum)
+void BackRow(double* __restrict w, double* __restrict dw, const double* __restrict d, std::int32_t n, double g,
+             double Momentum, double (&s)[4])
 {
-    const double g = -Rate * yi;
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    double s0 = s[0], s1 = s[1], s2 = s[2], s3 = s[3];
     std::int32_t j = 0;
     for (; j + 4 <= n; j += 4) {
         const double d0 = d[j], d1 = d[j + 1], d2 = d[j + 2], d3 = d[j + 3];
@@ -121,7 +128,10 @@ double BackRow(double* __restrict w, double* __restrict dw, const double* __rest
         dw[j] = c;
         w[j] = w0 + c;
     }
-    return (s0 + s1) + (s2 + s3);
+    s[0] = s0;
+    s[1] = s1;
+    s[2] = s2;
+    s[3] = s3;
 }
 
 void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double* e, double* d,
@@ -137,7 +147,6 @@ void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double
         const TNetworkLayer& lower = Layers[k - 1];
         const std::int32_t n = lower.Size;
         const std::int32_t m = upper.Size;
-        const std::int32_t stride = upper.Stride;
         const double* yUpper = upper.Outputs();
         for (std::int32_t j = 0; j < m; ++j)
             d[j] = SigmoidDerivative(yUpper[j], P.Alpha) * e[j];
@@ -154,14 +163,21 @@ void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double
         }
 
         const double* yLower = lower.Outputs();
-        double* w = upper.Weights();
-        double* dw = upper.WeightChanges();
         for (std::int32_t i = 0; i < n; ++i) {
-            const std::size_t row = static_cast<std::size_t>(i) * stride;
+            const double g = -P.Rate * yLower[i];
+            double s[4] = {0, 0, 0, 0};
+            for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
+                const std::int32_t width = upper.PanelWidthFrom(first);
+                const std::size_t row = upper.PanelStart(first) + static_cast<std::size_t>(i) * width;
+                double* w = upper.Weights() + row;
+                double* dw = upper.WeightChanges() + row;
+                if (k > 1)
+                    BackRow<true>(w, dw, d + first, std::min(width, m - first), g, P.Momentum, s);
+                else
+                    BackRow<false>(w, dw, d + first, std::min(width, m - first), g, P.Momentum, s);
+            }
             if (k > 1)
-                e[i] = BackRow<true>(w + row, dw + row, d, m, yLower[i], P.Rate, P.Momentum);
-            else
-                BackRow<false>(w + row, dw + row, d, m, yLower[i], P.Rate, P.Momentum);
+                e[i] = (s[0] + s[1]) + (s[2] + s[3]);
         }
     }
 }

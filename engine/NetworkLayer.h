@@ -3,6 +3,7 @@
 
 #include "AlignedAllocator.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,12 +13,18 @@
 //
 //   outputs | thresholds | threshold changes | weights | weight changes
 //
-// Each of the first three holds Stride values; the weights are Rows rows (one
-// per neuron of the layer below) of Stride values, so that the weights into
-// this layer from one neuron below lie together. Stride is the size rounded
-// up to a multiple of four, so that every row is a whole number of vectors of
-// four doubles; the padding holds 0 in every array and stays 0 through the
-// forward pass and the training step.
+// Each of the first three holds Stride values. Stride is the size rounded up
+// to a multiple of four, so that every row of weights is a whole number of
+// vectors of four doubles; the padding holds 0 in every array and stays 0
+// through the forward pass and the training step.
+//
+// The weights have a row per neuron of the layer below (Rows rows of Stride
+// values), kept in panels of PanelWidth columns (the last panel narrower
+// where Stride is not a multiple of it): a panel holds its columns of every
+// row, row after row, and the next panel follows. A layer of up to
+// PanelWidth neurons is one panel, its rows in order. The forward pass goes
+// through a wider layer one panel at a time, its sums in registers, and so
+// reads the weights and their changes in address order.
 //
 // A compute path may leave a training step's change of the weights pending
 // (ComputeKernels.h) so that the next forward pass applies it while it reads
@@ -36,7 +43,21 @@ struct TNetworkLayer {
     TAlignedDoubles Values;
     TAlignedDoubles Pending;
 
+    static constexpr std::int32_t PanelWidth = 20;
+
     static std::int64_t StrideOf(std::int64_t Size) { return (Size + 3) & ~std::int64_t{3}; }
+
+    // The width of the panel that starts at column First.
+    std::int32_t PanelWidthFrom(std::int32_t First) const { return std::min(PanelWidth, Stride - First); }
+    // Where the panel that starts at column First begins in the weights (and
+    // in their changes).
+    std::size_t PanelStart(std::int32_t First) const { return static_cast<std::size_t>(First) * Rows; }
+    // Where the weight from neuron Row below to neuron Column lies.
+    std::size_t WeightIndex(std::int32_t Row, std::int32_t Column) const
+    {
+        const std::int32_t first = Column - Column % PanelWidth;
+        return PanelStart(first) + static_cast<std::size_t>(Row) * PanelWidthFrom(first) + (Column - first);
+    }
 
     double* Outputs() { return Values.data(); }
     const double* Outputs() const { return Values.data(); }

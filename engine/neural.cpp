@@ -172,7 +172,7 @@ void TNeuralNetwork::RebuildWeights(TNetworkLayer& Layer, std::int32_t Rows)
     double* w = Layer.Weights();
     for (std::int32_t i = 0; i < Rows; ++i)
         for (std::int32_t j = 0; j < Layer.Size; ++j)
-            w[static_cast<std::size_t>(i) * Layer.Stride + j] = RandomInitialValue();
+            w[Layer.WeightIndex(i, j)] = RandomInitialValue();
 }
 
 std::int32_t TNeuralNetwork::GetLayerSize(std::int32_t Layer) const
@@ -231,7 +231,7 @@ void TNeuralNetwork::BackPropagate(std::span<const double> Target)
 double TNeuralNetwork::GetW(std::int32_t Layer, std::int32_t From, std::int32_t To) const
 {
     const TNetworkLayer& upper = FLayers[Layer + 1];
-    const std::size_t k = static_cast<std::size_t>(From) * upper.Stride + To;
+    const std::size_t k = upper.WeightIndex(From, To);
     const double w = upper.Weights()[k];
     if (!upper.UpdatePending)
         return w;
@@ -245,7 +245,7 @@ void TNeuralNetwork::SetW(std::int32_t Layer, std::int32_t From, std::int32_t To
 {
     ApplyPendingUpdates();
     TNetworkLayer& upper = FLayers[Layer + 1];
-    upper.Weights()[static_cast<std::size_t>(From) * upper.Stride + To] = Value;
+    upper.Weights()[upper.WeightIndex(From, To)] = Value;
 }
 
 double TNeuralNetwork::GetWT(std::int32_t Layer, std::int32_t To) const

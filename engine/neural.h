@@ -33,8 +33,9 @@ void CheckNetworkShape(std::span<const std::int32_t> LayerSizes);
 //
 // Layer 0 holds the inputs. Each layer keeps its values in one aligned block
 // (NetworkLayer.h): its outputs and, above the input layer, its thresholds and
-// the weights into it, a row per neuron of the layer below, so that both the
-// forward pass and the training step walk memory linearly. The arithmetic is
+// the weights into it, a row per neuron of the layer below, the rows of a wide
+// layer in panels of columns, so that both the forward pass and the training
+// step walk memory linearly. The arithmetic is
 // that of the compute path the processor allows (ComputePath.h).
 class TNeuralNetwork {
 public:

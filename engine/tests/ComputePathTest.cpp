@@ -72,13 +72,13 @@ private:
 };
 
 // Shapes whose layers fill whole vectors, leave one to three lanes of
-// padding, need several vectors per row or none at all, and two with a block
-// of weights and changes larger than a core's cache: the first block of one,
-// the second of the other, read in many bands of rows with columns left over
-// after the groups of twenty.
+// padding, need several vectors per row or none at all, are one panel of
+// columns or several with a narrower last one, and two with a block of
+// weights and changes larger than a core's cache: the first block of one, the
+// second of the other.
 const std::vector<int> Shapes[] = {
     {13, 29, 7, 3}, {1, 1},    {2, 10, 1},       {10, 5, 1},   {5, 16, 4},      {4, 12, 8},
-    {17, 33, 2},    {3, 0, 2}, {6, 12, 9, 1, 2}, {40, 900, 1}, {3, 600, 55, 1},
+    {17, 33, 2},    {3, 0, 2}, {6, 12, 9, 1, 2}, {40, 900, 1}, {3, 600, 55, 1}, {7, 22, 20, 26, 3},
 };
 
 TEST_P(OnComputePath, StepsMatchThePlainAlgorithm)
