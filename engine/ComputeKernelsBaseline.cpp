@@ -64,10 +64,12 @@ void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
         // adds its inputs in order.
         for (std::int32_t j = 0; j < m; ++j)
             y[j] = 0.0;
+        const TLayerShape block = upper;
+        const double* weights = upper.Weights();
         for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
-            const std::int32_t width = upper.PanelWidthFrom(first);
+            const std::int32_t width = block.PanelWidthFrom(first);
             const std::int32_t columns = std::min(width, m - first);
-            const double* w = upper.Weights() + upper.PanelStart(first);
+            const double* w = weights + block.PanelStart(first);
             std::int32_t i = 0;
             for (; i + 4 <= n; i += 4)
                 AddScaled4(y + first, x + i, w + static_cast<std::size_t>(i) * width, columns, width);
@@ -82,8 +84,8 @@ void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
 // The inner loop of the training step for the part of one from-neuron's row
 // that lies in one panel, its change factor g = -Rate * yi: applies the
 // change d[j] * g + Momentum * dw[j] to each weight and, when SumErrors is
-// set, adds d[j] * w[j] with the weights as they were into the four partial
-// sums of the error the neuron receives (the input layer's errors are never
+// set, adds d[j] * w[j] with the weights as they were to the four partial
+// sums s of the error the neuron receives (the input layer's errors are never
 // used, so the block above it skips the sum).
 //
 // The product is taken as d[j] * (-Rate * yi), one multiplication less per
@@ -91,12 +93,37 @@ void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
 // change the results only by rounding. Every panel but the last is a whole
 // number of groups of four, so a row's partial sums are those of the row
 // taken in one piece. Reading each weight once into a local lets the
-// compiler pack the body into vector instructions.
-template <bool SumErrors>
-void BackRow(double* __restrict w, double* __restrict dw, const double* __restrict d, std::int32_t n, double g,
-             double Momentum, double (&s)[4])
+// compiler pack the body into vector instructions. Inlined by force: called
+// from three places, GCC kept it out of line, and the small shapes' step
+// paid a call per row.
+struct TPartialSums {
+    double S0 = 0, S1 = 0, S2 = 0, S3 = 0;
+
+    double Total() const { return (S0 + S1) + (S2 + S3); }
+};
+
+// The partial sums of d[j] * w[j] over the part of a row in one panel, added
+// to s as BackRow adds them.
+TPartialSums AddRowErrors(const double* __restrict w, const double* __restrict d, std::int32_t n, TPartialSums s)
 {
-    double s0 = s[0], s1 = s[1], s2 = s[2], s3 = s[3];
+    std::int32_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        s.S0 += d[j] * w[j];
+        s.S1 += d[j + 1] * w[j + 1];
+        s.S2 += d[j + 2] * w[j + 2];
+        s.S3 += d[j + 3] * w[j + 3];
+    }
+    for (; j < n; ++j)
+        s.S0 += d[j] * w[j];
+    return s;
+}
+
+template <bool SumErrors>
+__attribute__((always_inline)) inline TPartialSums BackRow(double* __restrict w, double* __restrict dw,
+                                                           const double* __restrict d, std::int32_t n, double g,
+                                                           double Momentum, TPartialSums s)
+{
+    double s0 = s.S0, s1 = s.S1, s2 = s.S2, s3 = s.S3;
     std::int32_t j = 0;
     for (; j + 4 <= n; j += 4) {
         const double d0 = d[j], d1 = d[j + 1], d2 = d[j + 2], d3 = d[j + 3];
@@ -128,10 +155,7 @@ void BackRow(double* __restrict w, double* __restrict dw, const double* __restri
         dw[j] = c;
         w[j] = w0 + c;
     }
-    s[0] = s0;
-    s[1] = s1;
-    s[2] = s2;
-    s[3] = s3;
+    return {s0, s1, s2, s3};
 }
 
 void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double* e, double* d,
@@ -163,21 +187,47 @@ void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double
         }
 
         const double* yLower = lower.Outputs();
-        for (std::int32_t i = 0; i < n; ++i) {
-            const double g = -P.Rate * yLower[i];
-            double s[4] = {0, 0, 0, 0};
-            for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
-                const std::int32_t width = upper.PanelWidthFrom(first);
-                const std::size_t row = upper.PanelStart(first) + static_cast<std::size_t>(i) * width;
-                double* w = upper.Weights() + row;
-                double* dw = upper.WeightChanges() + row;
+        double* w = upper.Weights();
+        double* dw = upper.WeightChanges();
+        if (upper.Stride <= TNetworkLayer::PanelWidth) {
+            // One panel: a row per from-neuron, the errors summed on the way.
+            const std::int32_t stride = upper.Stride;
+            for (std::int32_t i = 0; i < n; ++i) {
+                const std::size_t row = static_cast<std::size_t>(i) * stride;
+                const double g = -P.Rate * yLower[i];
                 if (k > 1)
-                    BackRow<true>(w, dw, d + first, std::min(width, m - first), g, P.Momentum, s);
+                    e[i] = BackRow<true>(w + row, dw + row, d, m, g, P.Momentum, {}).Total();
                 else
-                    BackRow<false>(w, dw, d + first, std::min(width, m - first), g, P.Momentum, s);
+                    BackRow<false>(w + row, dw + row, d, m, g, P.Momentum, {});
             }
-            if (k > 1)
-                e[i] = (s[0] + s[1]) + (s[2] + s[3]);
+            continue;
+        }
+        // Several panels: the errors first, each row across the panels with
+        // the weights as they were; then the change, panel by panel in
+        // address order. The shape in a local: the stores into the weights
+        // might otherwise change it for all the compiler knows.
+        const TLayerShape block = upper;
+        if (k > 1) {
+            for (std::int32_t i = 0; i < n; ++i) {
+                TPartialSums s;
+                for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
+                    const std::int32_t width = block.PanelWidthFrom(first);
+                    const std::size_t row = block.PanelStart(first) + static_cast<std::size_t>(i) * width;
+                    s = AddRowErrors(w + row, d + first, std::min(width, m - first), s);
+                }
+                e[i] = s.Total();
+            }
+        }
+        const double rate = P.Rate, momentum = P.Momentum;
+        for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
+            const std::int32_t width = block.PanelWidthFrom(first);
+            const std::int32_t columns = std::min(width, m - first);
+            double* panel = w + block.PanelStart(first);
+            double* panelChanges = dw + block.PanelStart(first);
+            for (std::int32_t i = 0; i < n; ++i) {
+                const std::size_t row = static_cast<std::size_t>(i) * width;
+                BackRow<false>(panel + row, panelChanges + row, d + first, columns, -rate * yLower[i], momentum, {});
+            }
         }
     }
 }

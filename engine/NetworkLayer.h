@@ -34,14 +34,13 @@
 // the momentum of that step. Each weight's change is then
 // fma(delta, factor, PendingMomentum * change) and the weight is its stored
 // value plus that change, exactly as the step would have computed them.
-struct TNetworkLayer {
+// The sizes of a layer and the places of its weights, apart from the values,
+// so that a loop can keep them in locals (a store through a double* might
+// change a layer's members for all the compiler knows).
+struct TLayerShape {
     std::int32_t Size = 0;
     std::int32_t Stride = 0;
     std::int32_t Rows = 0; // the size of the layer below; 0 for the input layer
-    bool UpdatePending = false;
-    double PendingMomentum = 0;
-    TAlignedDoubles Values;
-    TAlignedDoubles Pending;
 
     static constexpr std::int32_t PanelWidth = 20;
 
@@ -58,6 +57,13 @@ struct TNetworkLayer {
         const std::int32_t first = Column - Column % PanelWidth;
         return PanelStart(first) + static_cast<std::size_t>(Row) * PanelWidthFrom(first) + (Column - first);
     }
+};
+
+struct TNetworkLayer : TLayerShape {
+    bool UpdatePending = false;
+    double PendingMomentum = 0;
+    TAlignedDoubles Values;
+    TAlignedDoubles Pending;
 
     double* Outputs() { return Values.data(); }
     const double* Outputs() const { return Values.data(); }
