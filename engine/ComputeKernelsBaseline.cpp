@@ -50,6 +50,18 @@ void AddScaled4(double* __restrict y, const double* a, const double* __restrict 
         y[j] = (((y[j] + a0 * x0[j]) + a1 * x1[j]) + a2 * x2[j]) + a3 * x3[j];
 }
 
+// y[j] += the weighted sum of n inputs x over one panel of Width columns, of
+// which the first m are neurons, row by row, so that each neuron's sum still
+// adds its inputs in order.
+void AddPanelSums(double* y, const double* x, const double* w, std::int32_t n, std::int32_t m, std::int32_t Width)
+{
+    std::int32_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        AddScaled4(y, x + i, w + static_cast<std::size_t>(i) * Width, m, Width);
+    for (; i < n; ++i)
+        AddScaled(y, x[i], w + static_cast<std::size_t>(i) * Width, m);
+}
+
 void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
 {
     for (std::size_t k = 1; k < Layers.size(); ++k) {
@@ -58,23 +70,21 @@ void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
         const std::int32_t n = lower.Size;
         const std::int32_t m = upper.Size;
         const double* x = lower.Outputs();
+        const double* w = upper.Weights();
         const double* t = upper.Thresholds();
         double* y = upper.Outputs();
-        // Panel by panel, each row by row, so that each neuron's sum still
-        // adds its inputs in order.
         for (std::int32_t j = 0; j < m; ++j)
             y[j] = 0.0;
-        const TLayerShape block = upper;
-        const double* weights = upper.Weights();
-        for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
-            const std::int32_t width = block.PanelWidthFrom(first);
-            const std::int32_t columns = std::min(width, m - first);
-            const double* w = weights + block.PanelStart(first);
-            std::int32_t i = 0;
-            for (; i + 4 <= n; i += 4)
-                AddScaled4(y + first, x + i, w + static_cast<std::size_t>(i) * width, columns, width);
-            for (; i < n; ++i)
-                AddScaled(y + first, x[i], w + static_cast<std::size_t>(i) * width, columns);
+        if (upper.Stride <= TNetworkLayer::PanelWidth) {
+            AddPanelSums(y, x, w, n, m, upper.Stride);
+        } else {
+            // The shape in a local: the stores into the sums might otherwise
+            // change it for all the compiler knows.
+            const TLayerShape block = upper;
+            for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
+                const std::int32_t width = block.PanelWidthFrom(first);
+                AddPanelSums(y + first, x, w + block.PanelStart(first), n, std::min(width, m - first), width);
+            }
         }
         for (std::int32_t j = 0; j < m; ++j)
             y[j] = Sigmoid(y[j] + t[j], Alpha);
