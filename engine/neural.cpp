@@ -56,15 +56,18 @@ void CheckNetworkShape(std::span<const std::int32_t> LayerSizes)
 {
     if (LayerSizes.size() > static_cast<std::size_t>(MaxCountLayers))
         RaiseTooManyLayers();
-    // Each layer holds its outputs; each layer above the first also its
-    // thresholds and the weights from the layer below, a padded row per
-    // neuron below.
+    // Each layer holds its outputs and the room of a pending update for its
+    // deltas; each layer above the first also its thresholds, the weights
+    // from the layer below (a padded row per neuron below) and the room of a
+    // pending update for a factor per neuron below (TNetworkLayer).
     std::int64_t values = 0;
     for (std::size_t k = 0; k < LayerSizes.size(); ++k) {
         const std::int64_t stride = TNetworkLayer::StrideOf(std::max<std::int32_t>(LayerSizes[k], 0));
-        values += stride;
-        if (k > 0)
-            values += stride + stride * std::max<std::int32_t>(LayerSizes[k - 1], 0);
+        values += 2 * stride;
+        if (k > 0) {
+            const std::int32_t below = std::max<std::int32_t>(LayerSizes[k - 1], 0);
+            values += stride + stride * below + TNetworkLayer::StrideOf(below);
+        }
         if (values > MaxNetworkValues)
             RaiseTooManyValues();
     }
@@ -96,16 +99,19 @@ void TNeuralNetwork::SetCountLayers(std::int32_t Count)
 }
 
 // The values that depend on the size of this layer, counted as
-// CheckNetworkShape counts them: its outputs, its thresholds and the weights
-// from the layer below, and the weights to the layer above.
+// CheckNetworkShape counts them: its outputs and deltas, its thresholds, the
+// weights from the layer below and their factors, and the weights to the
+// layer above and theirs.
 std::int64_t TNeuralNetwork::ValuesOfLayer(std::int32_t Layer, std::int32_t Size) const
 {
     const std::int64_t stride = TNetworkLayer::StrideOf(Size);
-    std::int64_t values = stride;
-    if (Layer > 0)
-        values += stride + stride * FLayers[Layer - 1].Size;
+    std::int64_t values = 2 * stride;
+    if (Layer > 0) {
+        const std::int32_t below = FLayers[Layer - 1].Size;
+        values += stride + stride * below + TNetworkLayer::StrideOf(below);
+    }
     if (Layer < FCountLayers - 1)
-        values += std::int64_t{Size} * FLayers[Layer + 1].Stride;
+        values += std::int64_t{Size} * FLayers[Layer + 1].Stride + stride;
     return values;
 }
 

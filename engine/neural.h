@@ -17,10 +17,12 @@ double SigmoidDerivative(double Y, double Alpha);
 // The largest shape a network accepts. Sizes come from project files and
 // typed fields, so a hand-edited "2000000000" must fail with a message instead
 // of exhausting memory: a network holds at most MaxNetworkValues neuron
-// outputs, weights and thresholds together, counted as stored, each layer
-// padded to a multiple of four neurons (at most about 800 MB, since each
-// weight and threshold keeps its last change for the momentum term), and at
-// most MaxCountLayers layers.
+// outputs, weights and thresholds together, with the room the training step
+// keeps for its deltas and factors, counted as stored, each layer padded to a
+// multiple of four neurons (its layers at most about 800 MB, since each
+// weight and threshold keeps its last change for the momentum term, with
+// two work buffers as large as the widest layer ever sized beside them), and
+// at most MaxCountLayers layers.
 inline constexpr std::int64_t MaxNetworkValues = 50'000'000;
 inline constexpr std::int32_t MaxCountLayers = 100'000;
 

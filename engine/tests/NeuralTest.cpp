@@ -184,6 +184,9 @@ TEST(NeuralNetwork, Errors)
         {"short target", {2, 3, 1}, [](TNeuralNetwork& n) { n.BackPropagate({}); }, "Range check error"},
         {"huge layer", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetLayerSize(1, 2000000000); }, tooBig},
         {"too many weights", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetLayerSize(1, 10000000); }, tooBig},
+        // 45 million outputs, weights and thresholds, and 18 million values
+        // of the training step's room for the deltas and factors.
+        {"too many values with the step's", {2, 3, 1}, [](TNeuralNetwork& n) { n.SetLayerSize(0, 9000000); }, tooBig},
         {"too many layers",
          {2, 3, 1},
          [](TNeuralNetwork& n) { n.SetCountLayers(2000000000); },
