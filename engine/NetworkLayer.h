@@ -7,6 +7,31 @@
 #include <cstddef>
 #include <cstdint>
 
+// The sizes of a layer and the places of its weights (TNetworkLayer), apart
+// from its values, so that a loop can keep them in locals (a store through a
+// double* might change a layer's members for all the compiler knows).
+struct TLayerShape {
+    std::int32_t Size = 0;
+    std::int32_t Stride = 0;
+    std::int32_t Rows = 0; // the size of the layer below; 0 for the input layer
+
+    static constexpr std::int32_t PanelWidth = 20;
+
+    static std::int64_t StrideOf(std::int64_t Size) { return (Size + 3) & ~std::int64_t{3}; }
+
+    // The width of the panel that starts at column First.
+    std::int32_t PanelWidthFrom(std::int32_t First) const { return std::min(PanelWidth, Stride - First); }
+    // Where the panel that starts at column First begins in the weights (and
+    // in their changes).
+    std::size_t PanelStart(std::int32_t First) const { return static_cast<std::size_t>(First) * Rows; }
+    // Where the weight from neuron Row below to neuron Column lies.
+    std::size_t WeightIndex(std::int32_t Row, std::int32_t Column) const
+    {
+        const std::int32_t first = Column - Column % PanelWidth;
+        return PanelStart(first) + static_cast<std::size_t>(Row) * PanelWidthFrom(first) + (Column - first);
+    }
+};
+
 // The values of one layer of a network in one aligned block: its outputs and,
 // for every layer above the input layer, its thresholds and the weights from
 // the layer below, each with its last change:
@@ -34,31 +59,6 @@
 // the momentum of that step. Each weight's change is then
 // fma(delta, factor, PendingMomentum * change) and the weight is its stored
 // value plus that change, exactly as the step would have computed them.
-// The sizes of a layer and the places of its weights, apart from the values,
-// so that a loop can keep them in locals (a store through a double* might
-// change a layer's members for all the compiler knows).
-struct TLayerShape {
-    std::int32_t Size = 0;
-    std::int32_t Stride = 0;
-    std::int32_t Rows = 0; // the size of the layer below; 0 for the input layer
-
-    static constexpr std::int32_t PanelWidth = 20;
-
-    static std::int64_t StrideOf(std::int64_t Size) { return (Size + 3) & ~std::int64_t{3}; }
-
-    // The width of the panel that starts at column First.
-    std::int32_t PanelWidthFrom(std::int32_t First) const { return std::min(PanelWidth, Stride - First); }
-    // Where the panel that starts at column First begins in the weights (and
-    // in their changes).
-    std::size_t PanelStart(std::int32_t First) const { return static_cast<std::size_t>(First) * Rows; }
-    // Where the weight from neuron Row below to neuron Column lies.
-    std::size_t WeightIndex(std::int32_t Row, std::int32_t Column) const
-    {
-        const std::int32_t first = Column - Column % PanelWidth;
-        return PanelStart(first) + static_cast<std::size_t>(Row) * PanelWidthFrom(first) + (Column - first);
-    }
-};
-
 struct TNetworkLayer : TLayerShape {
     bool UpdatePending = false;
     double PendingMomentum = 0;
