@@ -88,9 +88,23 @@ int IsSpaceOrTab(unsigned char c)
     return c == ' ' || c == '\t';
 }
 
-int IsSpace(unsigned char c)
+// A blank around an unquoted cell: a space, or a tab where tabs do not
+// delimit the cells. The reader's own scan uses it, and so does the parser
+// through its space function, which takes no context: one for each kind of
+// delimiter.
+bool IsCellBlank(unsigned char c, bool TabDelimits)
 {
-    return c == ' ';
+    return c == ' ' || (c == '\t' && !TabDelimits);
+}
+
+int IsBlankBetweenTabs(unsigned char c)
+{
+    return IsCellBlank(c, true);
+}
+
+int IsBlankBetweenOthers(unsigned char c)
+{
+    return IsCellBlank(c, false);
 }
 
 // The reader's state, shared with the parser's callbacks. The callbacks run
@@ -264,9 +278,7 @@ private:
         FValues = std::make_unique<TValueCollector>(FFields, std::max<std::int64_t>(dataBytes, 0) / (2 * fieldCount));
     }
 
-    // A blank around an unquoted cell: a space, or a tab where it is no
-    // delimiter.
-    bool IsBlank(char c) const { return c == ' ' || (c == '\t' && FDelimiter != '\t'); }
+    bool IsBlank(char c) const { return IsCellBlank(static_cast<unsigned char>(c), FDelimiter == '\t'); }
 
     // The cell at P when it has the common shape of a number, converted as
     // ParseNumber converts it: blanks around it, a sign, up to seven digits
@@ -397,7 +409,7 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
         RaiseError(CannotOpenFileMessage(FileName));
     const std::unique_ptr<csv_parser, TParserFree> parserOwner(&parser);
     csv_set_delim(&parser, delimiter);
-    csv_set_space_func(&parser, delimiter == '\t' ? IsSpace : IsSpaceOrTab);
+    csv_set_space_func(&parser, delimiter == '\t' ? IsBlankBetweenTabs : IsBlankBetweenOthers);
 
     TCsvReader reader(delimiter, fileSize);
     const auto parse = [&](const char* Data, std::size_t Size) {
