@@ -15,18 +15,24 @@ inline constexpr std::uint64_t LargestExactMantissa = std::uint64_t(1) << 53;
 
 inline constexpr std::uint64_t PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
+// The value of the 8 bytes of Word as decimal digits, its lowest byte the
+// most significant: each byte an ASCII digit or 0 (which counts as a zero).
+// Three multiplications instead of eight steps.
+inline std::uint64_t EightDigitsValue(std::uint64_t Word)
+{
+    Word = ((Word & 0x0F0F0F0F0F0F0F0F) * 2561) >> 8;
+    Word = ((Word & 0x00FF00FF00FF00FF) * 6553601) >> 16;
+    return ((Word & 0x0000FFFF0000FFFF) * 42949672960001) >> 32;
+}
+
 // The value of the first Count (0 to 8) ASCII digits at P, the first one the
-// most significant: three multiplications instead of eight steps. The 8 bytes
-// at P can be read.
+// most significant. The 8 bytes at P can be read.
 inline std::uint64_t DigitsValue(const unsigned char* P, int Count)
 {
     std::uint64_t word;
     std::memcpy(&word, P, sizeof word);
     // The digits to the top; the zero bytes below count as leading zeros.
-    word = Count == 0 ? 0 : word << (8 * (8 - Count));
-    word = ((word & 0x0F0F0F0F0F0F0F0F) * 2561) >> 8;
-    word = ((word & 0x00FF00FF00FF00FF) * 6553601) >> 16;
-    return ((word & 0x0000FFFF0000FFFF) * 42949672960001) >> 32;
+    return Count == 0 ? 0 : EightDigitsValue(word << (8 * (8 - Count)));
 }
 
 // How many of the 8 bytes at P, up to 8, are ASCII digits before the first

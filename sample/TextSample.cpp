@@ -211,9 +211,10 @@ struct TByteClasses {
     std::uint64_t Negative = 0; // bytes after a minus that follows no number character
 };
 
-// Bits of the 16 bytes at P: digits, number characters and minus signs.
+// Bits of the 16 bytes at P: digits, number characters, minus signs and
+// commas.
 struct TClassBits {
-    unsigned Digits, NumberChars, Minus;
+    unsigned Digits, NumberChars, Minus, Commas;
 };
 
 TClassBits ClassifySixteen(const unsigned char* P)
@@ -222,17 +223,19 @@ TClassBits ClassifySixteen(const unsigned char* P)
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
     const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
-    const __m128i separators =
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
+    const __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
+    const __m128i separators = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')), commas);
     return {static_cast<unsigned>(_mm_movemask_epi8(digits)),
             static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digits, separators))),
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-'))))};
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-')))),
+            static_cast<unsigned>(_mm_movemask_epi8(commas))};
 #else
-    TClassBits bits{0, 0, 0};
+    TClassBits bits{0, 0, 0, 0};
     for (int k = 0; k < 16; ++k) {
         bits.Digits |= unsigned(IsDigit(P[k])) << k;
         bits.NumberChars |= unsigned(IsNumberChar(P[k])) << k;
         bits.Minus |= unsigned(P[k] == '-') << k;
+        bits.Commas |= unsigned(P[k] == ',') << k;
     }
     return bits;
 #endif
@@ -240,8 +243,9 @@ TClassBits ClassifySixteen(const unsigned char* P)
 
 // Classifies the line into Classes (a word per 64 bytes and a last word of
 // zeros), where the 64 bytes after it can be read. False when a run of number
-// characters begins with a point or a comma: its first digit is then no
-// start, and the line is left to the scan a byte at a time.
+// characters begins with a point or a comma (its first digit is then no
+// start) or the line holds a comma (which no number read by the classes may
+// hold): the line is then left to the scan a byte at a time.
 bool ClassifyLine(std::string_view Line, std::vector<TByteClasses>& Classes)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
@@ -249,14 +253,15 @@ bool ClassifyLine(std::string_view Line, std::vector<TByteClasses>& Classes)
     const std::size_t words = (size + 63) / 64;
     Classes.resize(words + 1);
     Classes[words] = {};
-    std::uint64_t lastNumberChars = 0, lastMinus = 0, separatorStarts = 0;
+    std::uint64_t lastNumberChars = 0, lastMinus = 0, irregular = 0;
     for (std::size_t i = 0; i < words; ++i) {
-        std::uint64_t digits = 0, numberChars = 0, minus = 0;
+        std::uint64_t digits = 0, numberChars = 0, minus = 0, commas = 0;
         for (int k = 0; k < 4; ++k) {
             const TClassBits bits = ClassifySixteen(begin + 64 * i + 16 * k);
             digits |= std::uint64_t(bits.Digits) << 16 * k;
             numberChars |= std::uint64_t(bits.NumberChars) << 16 * k;
             minus |= std::uint64_t(bits.Minus) << 16 * k;
+            commas |= std::uint64_t(bits.Commas) << 16 * k;
         }
         const std::size_t left = size - 64 * i;
         const std::uint64_t inLine = left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1;
@@ -267,20 +272,39 @@ bool ClassifyLine(std::string_view Line, std::vector<TByteClasses>& Classes)
         const std::uint64_t twoAfterNumberChar = numberChars << 2 | lastNumberChars >> 62;
         const std::uint64_t afterMinus = minus << 1 | lastMinus >> 63;
         Classes[i] = {digits, numberChars, digits & ~afterNumberChar, afterMinus & ~twoAfterNumberChar};
-        separatorStarts |= numberChars & ~digits & ~afterNumberChar;
+        irregular |= (numberChars & ~digits & ~afterNumberChar) | (commas & inLine);
         lastNumberChars = numberChars;
         lastMinus = minus;
     }
-    return separatorStarts == 0;
+    return irregular == 0;
 }
+
+// The index of the lowest bit set in Bits, which is not 0: a single
+// instruction on any x86-64, where std::countr_zero must check for 0.
+int LowestBit(std::uint64_t Bits)
+{
+    return __builtin_ctzll(Bits);
+}
+
+// The 64 bits from bit Offset (0 to 63) of the words Here and After, Here
+// the lower. Two plain shifts: the double shift of a 128-bit integer, one
+// instruction, made the whole read 15 % slower on this machine's processor.
+std::uint64_t ClassesFrom(std::uint64_t Here, std::uint64_t After, int Offset)
+{
+    return Here >> Offset | After << 1 << (63 - Offset);
+}
+
+// Masks of the first Count bytes of a word, Count from 0 to 8.
+constexpr std::uint64_t LeadingBytes[] = {
+    0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF};
 
 // The numbers of a classified line, where the 64 bytes after the line can be
 // read; the first FieldCount go to Buffer, the rest to Buffer[FieldCount].
 // The length of a number's run of number characters, of its digits and of its
 // exponent are bit scans of the classes, so no step goes a byte at a time and
 // one number's conversion need not wait for the search of the next. A number
-// of up to fifteen digits, eight before and eight after the point, with or
-// without an exponent of two digits (nearly every number of a sample),
+// of up to seven digits before the point and eight after it, with or without
+// an exponent of one or two digits (nearly every number of a sample),
 // converts on one path; every other number is left to ReadNumber. Returns the
 // count of numbers.
 std::int64_t ScanClassifiedLine(std::string_view Line, const std::vector<TByteClasses>& Classes, double* Buffer,
@@ -294,32 +318,40 @@ std::int64_t ScanClassifiedLine(std::string_view Line, const std::vector<TByteCl
         const TByteClasses& here = Classes[w];
         const TByteClasses& after = Classes[w + 1];
         for (std::uint64_t starts = here.Starts; starts != 0; starts &= starts - 1) {
-            const int offset = std::countr_zero(starts);
+            const int offset = LowestBit(starts);
             const std::size_t at = 64 * w + static_cast<std::size_t>(offset);
             if (at < next)
                 continue; // the digits of an exponent
             // The classes of the 64 bytes from the number's first digit.
-            const std::uint64_t digits = here.Digits >> offset | after.Digits << 1 << (63 - offset);
-            const std::uint64_t numberChars = here.NumberChars >> offset | after.NumberChars << 1 << (63 - offset);
-            const int run = std::countr_zero(~numberChars);
-            const int whole = std::countr_zero(~digits);
+            const std::uint64_t digits = ClassesFrom(here.Digits, after.Digits, offset);
+            const std::uint64_t numberChars = ClassesFrom(here.NumberChars, after.NumberChars, offset);
+            // A run longer than 63 bytes counts as 63: either way it is no
+            // number of the fast path.
+            constexpr std::uint64_t top = std::uint64_t(1) << 63;
+            const int run = LowestBit(~numberChars | top);
+            const int whole = LowestBit(~digits | top);
             const int fraction = run - whole - 1; // -1 without a point
-            const int decimals = std::max(fraction, 0);
-            // The number characters of the run that are no digits: none, or the
-            // one byte after the whole part.
-            const std::uint64_t others = numberChars & ~digits & ((std::uint64_t(2) << (run - 1)) - 1);
+            // The points of the run (the line holds no comma): none, or the
+            // one after the whole part.
+            const std::uint64_t points = numberChars & ~digits & ((std::uint64_t(2) << (run - 1)) - 1);
             const unsigned char* start = begin + at;
             double value;
-            if (whole <= 8 && fraction <= 8 && whole + decimals <= 15 &&
-                (others == 0 || (others == std::uint64_t(1) << whole && start[whole] == '.'))) {
-                const std::uint64_t mantissa =
-                    DigitsValue(start, whole) * PowersOfTen[decimals] + DigitsValue(start + whole + 1, decimals);
-                // Below 10^15: as a signed integer, the conversion needs no
-                // branch for the top bit, and it is exact.
+            if (whole <= 7 && fraction <= 8 && (points & (points - 1)) == 0) {
+                // The whole part and the fraction as eight digits each: the
+                // mantissa is the number times 10^8, below 10^15, so exact.
+                std::uint64_t wholeDigits, fractionDigits;
+                std::memcpy(&wholeDigits, start, sizeof wholeDigits);
+                std::memcpy(&fractionDigits, start + whole + 1, sizeof fractionDigits);
+                const std::uint64_t mantissa = EightDigitsValue(wholeDigits << (64 - 8 * whole)) * 100000000 +
+                    EightDigitsValue(fractionDigits & LeadingBytes[std::max(fraction, 0)]);
+                // As a signed integer, the conversion needs no branch for the
+                // top bit.
                 value = static_cast<double>(static_cast<std::int64_t>(mantissa));
-                next = at + run;
-                if ((start[run] | 0x20) != 'e') {
-                    value /= ExactPowersOfTen[decimals];
+                next = at + static_cast<std::size_t>(run);
+                if ((start[run] | 0x20) != 'e' || fraction == 0) {
+                    // Clinger's fast path: both operands exact, so the one
+                    // rounding of the quotient is the correct one.
+                    value /= 1e8;
                 } else {
                     // An exponent of one or two digits after a digit, with a sign
                     // or none, that brings the power within 10^22: Clinger's fast
@@ -330,10 +362,9 @@ std::int64_t ScanClassifiedLine(std::string_view Line, const std::vector<TByteCl
                     const int exponent = exponentDigits == 1
                         ? start[exponentAt] - '0'
                         : (start[exponentAt] - '0') * 10 + start[exponentAt + 1] - '0';
-                    const int power = (start[run + 1] == '-' ? -exponent : exponent) - decimals;
-                    if (fraction != 0 && exponentAt + exponentDigits < 64 && exponentDigits >= 1 &&
-                        exponentDigits <= 2 && !(numberChars >> (exponentAt + exponentDigits) & 1) && power >= -22 &&
-                        power <= 22) {
+                    const int power = (start[run + 1] == '-' ? -exponent : exponent) - 8;
+                    if (exponentAt + exponentDigits < 64 && exponentDigits >= 1 && exponentDigits <= 2 &&
+                        !(numberChars >> (exponentAt + exponentDigits) & 1) && power >= -22 && power <= 22) {
                         value = power < 0 ? value / ExactPowersOfTen[-power] : value * ExactPowersOfTen[power];
                         next = at + static_cast<std::size_t>(exponentAt + exponentDigits);
                     } else {
