@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a .txt sample. An opened sample holds, record
 // by record, the numbers that ScanNumbers (the reader's plain line scanner)
-// finds in the file's accepted lines, bit for bit.
+// finds in the file's accepted lines, bit for bit; a refused one holds a line
+// that ScanNumbers refuses too, or a header refused on its own.
+#include "Errors.h"
 #include "FuzzSample.h"
 #include "TextSample.h"
 
@@ -41,9 +43,34 @@ std::vector<std::string_view> SplitLines(std::string_view Text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     const std::optional<TSample> sample = FuzzOpenSample(Data, Size, ".txt");
-    if (!sample)
-        return 0;
     const std::vector<std::string_view> lines = SplitLines({reinterpret_cast<const char*>(Data), Size});
+    if (!sample) {
+        // When the reader itself refuses the file, the file holds a line whose
+        // numbers ScanNumbers cannot convert, or its header alone is refused
+        // too (it holds no name).
+        const auto reads = [](const std::uint8_t* Bytes, std::size_t Count) {
+            TSample read;
+            try {
+                ReadTextSample(read, WriteFuzzFile(Bytes, Count, ".txt"));
+            } catch (const EKorvalisError&) {
+                return false;
+            }
+            return true;
+        };
+        if (reads(Data, Size))
+            return 0; // refused by the opening's later checks
+        double none = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            try {
+                ScanNumbers(lines[i], &none, 0);
+            } catch (const EKorvalisError&) {
+                return 0;
+            }
+        }
+        Require(!reads(Data, lines.empty() ? 0 : lines[0].size()),
+                "the reader refuses a sample only for a number or for its header");
+        return 0;
+    }
     std::vector<double> record(sample->FFieldCount);
     std::int32_t r = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
