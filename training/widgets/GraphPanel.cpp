@@ -25,6 +25,12 @@ void TGraphPanel::SetPountsCount(std::int32_t Value)
     FPoints.resize(Value > 0 ? Value : 0);
 }
 
+void TGraphPanel::SetPoints(std::vector<TGraphPoint>& Points)
+{
+    FPoints.swap(Points);
+    FPountsCount = static_cast<std::int32_t>(FPoints.size());
+}
+
 // A dot is the outline of an ellipse in a 2 x 2 box: all four pixels of the
 // box, with (px, py) as its lower right one. Thousands of them are drawn at
 // every paint, so they are written straight into the image's pixels, clipped

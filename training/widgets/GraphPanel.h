@@ -35,6 +35,9 @@ public:
     void SetPointX(std::int32_t Index, double Value) { FPoints[Index].X = Value; }
     void SetPointY(std::int32_t Index, double Value) { FPoints[Index].Y = Value; }
     const TGraphPoint& Point(std::int32_t Index) const { return FPoints[Index]; }
+    // Takes all points at once, giving the old ones back in exchange: a run
+    // fills one set while the panel shows the other.
+    void SetPoints(std::vector<TGraphPoint>& Points);
 
     // The colour of the points; the background is always black.
     QColor Color() const { return FColor; }

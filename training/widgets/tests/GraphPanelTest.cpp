@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphPanel.h"
-#include "GraphDot.h"
 
 #include "Conversions.h"
 #include "Random.h"
@@ -158,23 +157,6 @@ std::vector<TGraphPoint> AwkwardPoints(int W, int H, int Count)
     return Points;
 }
 
-// The pixels in which the panel's grab differs from Expected, the first few
-// of them reported.
-int Differences(TGraphPanel& Panel, const QImage& Expected)
-{
-    const QImage Image = Panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(Image.size(), Expected.size());
-    if (Image.size() != Expected.size())
-        return -1;
-    int Count = 0;
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            if (Image.pixel(x, y) != Expected.pixel(x, y) && ++Count <= 5)
-                ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << Image.pixel(x, y) << " instead of "
-                              << Expected.pixel(x, y);
-    return Count;
-}
-
 class GraphPanelPicture : public testing::TestWithParam<QSize> {};
 
 // Every pixel of the panel equals the picture drawn shape by shape.
@@ -192,38 +174,21 @@ TEST_P(GraphPanelPicture, EqualsThePictureDrawnShapeByShape)
             Panel.SetPointX(static_cast<std::int32_t>(i), Points[i].X);
             Panel.SetPointY(static_cast<std::int32_t>(i), Points[i].Y);
         }
-        EXPECT_EQ(Differences(Panel, ReferencePicture(Points, Size.width(), Size.height(), Colour)), 0);
+        const QImage Image = Panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage Expected = ReferencePicture(Points, Size.width(), Size.height(), Colour);
+        ASSERT_EQ(Image.size(), Expected.size());
+        int Differences = 0;
+        for (int y = 0; y < Size.height(); ++y)
+            for (int x = 0; x < Size.width(); ++x)
+                if (Image.pixel(x, y) != Expected.pixel(x, y) && ++Differences <= 5)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << Image.pixel(x, y)
+                                  << " instead of " << Expected.pixel(x, y);
+        EXPECT_EQ(Differences, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GraphPanelPicture,
                          testing::Values(QSize(97, 97), QSize(1, 1), QSize(4, 30), QSize(12, 12), QSize(160, 61),
                                          QSize(301, 300)));
-
-class GraphDotPicture : public testing::TestWithParam<QSize> {};
-
-// The points made back from the dots of the points paint the points' own
-// picture, for panels from the smallest the dots hold to the largest.
-TEST_P(GraphDotPicture, PointsMadeBackFromTheirDotsPaintTheSamePixels)
-{
-    const QSize Size = GetParam();
-    SetRandSeed(11);
-    const std::vector<TGraphPoint> Points = AwkwardPoints(Size.width(), Size.height(), 3000);
-    const TGraphDotScale Scale(Size);
-    TGraphPanel Panel;
-    Panel.resize(Size);
-    Panel.SetColor(Red);
-    Panel.SetPountsCount(static_cast<std::int32_t>(Points.size()));
-    for (std::size_t i = 0; i < Points.size(); ++i) {
-        const TGraphPoint Back = Scale.Point(Scale.Dot(Points[i].X, Points[i].Y));
-        Panel.SetPointX(static_cast<std::int32_t>(i), Back.X);
-        Panel.SetPointY(static_cast<std::int32_t>(i), Back.Y);
-    }
-    EXPECT_EQ(Differences(Panel, ReferencePicture(Points, Size.width(), Size.height(), Red)), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, GraphDotPicture,
-                         testing::Values(QSize(97, 97), QSize(11, 11), QSize(12, 40), QSize(160, 61), QSize(32765, 11),
-                                         QSize(11, 32765)));
 
 } // namespace

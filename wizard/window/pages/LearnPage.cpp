@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page 5: the training run.
 #include "Application.h"
-#include "GraphDot.h"
 #include "GraphPanel.h"
 #include "Histo.h"
 #include "Pages.h"
@@ -38,29 +37,15 @@ constexpr qint64 PumpIntervalMs = 100;
 constexpr qint64 ClockReadNs = 1000000;
 constexpr int MaxRecordsPerClockRead = 1 << 16;
 
-constexpr QSize PanelSize(97, 97);
-
-void SetPoints(TGraphPanel& Panel, const TGraphDotScale& Scale, const std::vector<TGraphDot>& Dots)
-{
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(Dots.size()); ++i) {
-        const TGraphPoint Point = Scale.Point(Dots[i]);
-        Panel.SetPointX(i, Point.X);
-        Panel.SetPointY(i, Point.Y);
-    }
-}
-
 // The page shows the run that its model goes through: the button's caption
 // and Tag, the icon timer held still, and the drawing of every epoch. The
-// dots and errors of the epoch going on are kept here, and those of the last
-// finished one beside them; the panels' points (made back from the dots), the
-// histogram's counts, the grid's texts and the requests to paint follow right
-// before the window processes its messages, and before the run's message and
-// end: nothing can look at the window in between (the run holds the thread),
-// so whenever it paints it shows the last finished epoch, never a mixture of
-// two, and a fast run does not count, write and ask for pictures that nobody
-// sees. A dot and an error's slot are five bytes a record, where the points
-// were sixteen: beside the sample's values, the records' points in rotation
-// slowed every training step by a few per cent.
+// points and errors of the epoch going on are kept here; the points are
+// handed to the panels when it has ended, so whenever they paint they show
+// the last finished epoch, never a mixture of two. The histogram's counts,
+// the grid's texts and the requests to paint follow right before the window
+// processes its messages, and before the run's message and end: nothing can
+// look at the window in between (the run holds the thread), and a fast run
+// would otherwise count, write and ask for pictures that nobody sees.
 class TLearnPage : public TWizardPage, private TLearnView {
     Q_DECLARE_TR_FUNCTIONS(TLearnPage)
 
@@ -96,18 +81,12 @@ private:
     QPushButton* btnLearn;
     QPushButton* btnLearningCurve;
     TfrmLearningCurve* FLearningCurve = nullptr; // made when first asked for
-    // Where the panels draw each record's point, and the histogram's slot of
-    // its error. The scale is read from the page, not folded into the code:
-    // with its bounds known, the compiler branches where it would otherwise
-    // take the maximum and minimum in one instruction each.
-    const TGraphDotScale FDotScale{PanelSize};
-    std::vector<TGraphDot> FTeachDots;
-    std::vector<TGraphDot> FTestDots;
+    std::vector<TGraphPoint> FTeachPoints;
+    std::vector<TGraphPoint> FTestPoints;
+    // The histogram's slot of each record's error.
     std::vector<std::uint8_t> FTeachErrors;
     std::vector<std::uint8_t> FTestErrors;
-    // The last finished epoch, while the window does not show it.
-    std::vector<TGraphDot> FFinishedTeachDots;
-    std::vector<TGraphDot> FFinishedTestDots;
+    // The last finished epoch, while the histogram and the grid do not show it.
     std::vector<std::uint8_t> FFinishedTeachErrors;
     std::vector<std::uint8_t> FFinishedTestErrors;
     TEpochStats FFinishedStats;
@@ -139,10 +118,10 @@ TLearnPage::TLearnPage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(M
 
     gpTeach = Named(new TGraphPanel(Panel2), "gpTeach", Help, tr("Распределение примеров в обучающей выборке"));
     gpTeach->SetColor(Qt::green);
-    gpTeach->setGeometry(QRect(QPoint(0, 0), PanelSize));
+    gpTeach->setGeometry(0, 0, 97, 97);
     gpTest = Named(new TGraphPanel(Panel2), "gpTest", Help, tr("Распределение примеров в тестовой выборке"));
     gpTest->SetColor(Qt::red);
-    gpTest->setGeometry(QRect(QPoint(105, 0), PanelSize));
+    gpTest->setGeometry(105, 0, 97, 97);
 
     sgStat = Named(new QTableWidget(4, 3, Panel2), "sgStat", Help, tr("Статистическая информация о ходе обучения"));
     sgStat->setGeometry(212, 0, 185, 69);
@@ -225,10 +204,8 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     // Every point and error is set in every epoch before it is shown.
     const std::size_t teachCount = gpTeach->PountsCount() > 0 ? gpTeach->PountsCount() : 0;
     const std::size_t testCount = gpTest->PountsCount() > 0 ? gpTest->PountsCount() : 0;
-    for (std::vector<TGraphDot>* dots : {&FTeachDots, &FFinishedTeachDots})
-        dots->resize(teachCount);
-    for (std::vector<TGraphDot>* dots : {&FTestDots, &FFinishedTestDots})
-        dots->resize(testCount);
+    FTeachPoints.resize(teachCount);
+    FTestPoints.resize(testCount);
     for (std::vector<std::uint8_t>* errors : {&FTeachErrors, &FFinishedTeachErrors})
         errors->resize(teachCount);
     for (std::vector<std::uint8_t>* errors : {&FTestErrors, &FFinishedTestErrors})
@@ -289,22 +266,23 @@ void TLearnPage::PumpWhenDue()
 
 void TLearnPage::TeachRecord(std::int32_t Index, double X, double Y, double E)
 {
-    FTeachDots[Index] = FDotScale.Dot(X, Y);
+    FTeachPoints[Index] = {X, Y};
     FTeachErrors[Index] = THistoCounts::SlotOf(E);
     PumpWhenDue();
 }
 
 void TLearnPage::TestRecord(std::int32_t Index, double X, double Y, double E)
 {
-    FTestDots[Index] = FDotScale.Dot(X, Y);
+    FTestPoints[Index] = {X, Y};
     FTestErrors[Index] = THistoCounts::SlotOf(E);
     PumpWhenDue();
 }
 
 void TLearnPage::ShowEpoch(const TEpochStats& Stats)
 {
-    FTeachDots.swap(FFinishedTeachDots);
-    FTestDots.swap(FFinishedTestDots);
+    // The panels give back their old points, which the next epoch overwrites.
+    gpTeach->SetPoints(FTeachPoints);
+    gpTest->SetPoints(FTestPoints);
     FTeachErrors.swap(FFinishedTeachErrors);
     FTestErrors.swap(FFinishedTestErrors);
     FFinishedStats = Stats;
@@ -322,8 +300,6 @@ void TLearnPage::ShowFinishedEpoch()
     for (const std::uint8_t slot : FFinishedTestErrors)
         errors.AddTestSlot(slot);
     hErrors->SetCounts(errors);
-    SetPoints(*gpTeach, FDotScale, FFinishedTeachDots);
-    SetPoints(*gpTest, FDotScale, FFinishedTestDots);
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 3; ++row)
             SetCell(col, row, QString::fromStdString(StatCell(FFinishedStats, col, row)));
