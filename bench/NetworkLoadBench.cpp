@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a network section from a project file: opening the store and
-// LoadFromIni, as the wizard and the embedding library do. A section of many
-// empty layers is the hostile case (a file of a few bytes must not take
-// seconds); a trained 784-100-10 network is the ordinary large one. The
-// embedding library's load of a project of many fields is the other hostile
-// case: every field is a definition, and the outer layers are sized for them.
+// LoadFromIni, as the wizard and the embedding library do. Hostile cases, in
+// which a file of a few bytes must not take seconds: a section of many empty
+// layers, one of two layers of thousands of neurons whose millions of weight
+// keys are all missing, and the embedding library's load of a project of many
+// fields (every field is a definition, and the outer layers are sized for
+// them). A trained 784-100-10 network is the ordinary large one.
 #include "IniFiles.h"
 #include "KorvalisNet.h"
 #include "NeuralINI.h"
@@ -48,6 +49,30 @@ BENCHMARK(BM_LoadEmptyLayers)
     ->Arg(25'000)
     ->Arg(50'000)
     ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// "[Network]\r\nCountLayers=3\r\nLayer_0=2\r\nLayer_1=N\r\nLayer_2=N\r\n":
+// N * N + 3N weights and thresholds, every key missing (0).
+void BM_LoadMissingWeights(benchmark::State& State)
+{
+    const TTempFolder folder;
+    const std::string file = folder.File("network.krv");
+    const std::string n = std::to_string(State.range(0));
+    const std::string text = "[Network]\r\nCountLayers=3\r\nLayer_0=2\r\nLayer_1=" + n + "\r\nLayer_2=" + n + "\r\n";
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    for (auto _ : State)
+        Load(file);
+    State.SetComplexityN(State.range(0) * State.range(0));
+    State.counters["file_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_LoadMissingWeights)
+    ->Arg(1'000)
+    ->Arg(2'000)
+    ->Arg(4'000)
+    ->Arg(7'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -466,6 +466,17 @@ void TIniFile::WriteFloat(std::string_view Section, std::string_view Ident, doub
     WriteString(Section, Ident, FloatToStr(Value));
 }
 
+void TIniFile::ForEachKey(std::string_view Section,
+                          const std::function<void(std::string_view Name, std::string_view Value)>& Visit) const
+{
+    const TSection* section = FData->FindSection(Section);
+    if (!section)
+        return;
+    for (const TLine& line : section->Lines)
+        if (line.IsKey && line.IsFirst)
+            Visit(line.Name(), DecodeValue(line.Value()));
+}
+
 bool TIniFile::SectionExists(std::string_view Section) const
 {
     return FData->FindSection(Section) != nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,12 @@ public:
     double ReadFloat(std::string_view Section, std::string_view Ident, double Default) const;
     void WriteFloat(std::string_view Section, std::string_view Ident, double Value);
 
+    // Calls Visit with the name and the value of every key that a read of
+    // the section finds (the first of each name), as ReadString gives the
+    // value, in the order of the file: a reader of many keys, most of which
+    // may be missing, walks what is there instead of asking for each.
+    void ForEachKey(std::string_view Section,
+                    const std::function<void(std::string_view Name, std::string_view Value)>& Visit) const;
     bool SectionExists(std::string_view Section) const;
     bool ValueExists(std::string_view Section, std::string_view Ident) const;
     void EraseSection(std::string_view Section);

@@ -18,6 +18,8 @@
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -124,6 +126,30 @@ TEST(IniFile, SectionsAreFoundWithoutRegardToCase)
     EXPECT_TRUE(ini.SectionExists("mAiN"));
     EXPECT_TRUE(ini.SectionExists("СеТь"));
     EXPECT_FALSE(ini.SectionExists("Phase1"));
+}
+
+// ForEachKey walks the keys that reads find, with the values they give, and
+// keys written since the file was read.
+TEST(IniFile, ForEachKeyVisitsWhatReadsFind)
+{
+    TTempFolder folder;
+    PutFile(folder.File("s.ini"), To1251(ReadFixture));
+    TIniFile ini(folder.File("s.ini"));
+    ini.WriteString("main", "Name", "rewritten");
+    ini.WriteString("MAIN", "Added", "new");
+    std::vector<std::pair<std::string, std::string>> visited;
+    ini.ForEachKey("main", [&](std::string_view Name, std::string_view Value) { visited.emplace_back(Name, Value); });
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Name", "rewritten"},   {"Spaced", "padded value"}, {"Inline", "a ; not a comment"},
+        {"Quoted", "in quotes"}, {"Single", "single"},       {"Mixed", "\"mixed'"},
+        {"Twice", "\"twice\""},  {"Dup", "first"},           {"Empty", ""},
+        {"Added", "new"}};
+    EXPECT_EQ(visited, expected);
+    for (const auto& [name, value] : visited)
+        EXPECT_EQ(ini.ReadString("Main", name, "missing"), value) << name;
+    bool none = true;
+    ini.ForEachKey("Phase1", [&](std::string_view, std::string_view) { none = false; });
+    EXPECT_TRUE(none);
 }
 
 TEST(IniFile, FoldCaseCoversLatinGreekAndCyrillic)

@@ -212,6 +212,32 @@ TEST(NeuralNetworkINI, MissingWeightLoadsAsZero)
     EXPECT_NE(net.GetW(0, 0, 1), 0.0);
 }
 
+// Hand-edited keys read as a lookup of each weight's key would read them:
+// names in any letter case and with blanks around them, the first of a name,
+// quotes taken off; other spellings of an index and indices beyond the shape
+// name no weight, and what is missing or unreadable gives 0.
+TEST(NeuralNetworkINI, HandEditedWeightKeys)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("edited.krv");
+    PutFile(path,
+            "[Network]\r\nCountLayers=3\r\nLayer_0=2\r\nLayer_1=2\r\nLayer_2=1\r\n"
+            "w_0_0_0=1.5\r\nW_0_0_0=9\r\n W_0_1_1 = 2 \r\nW_0_01_0=7\r\nW_0_2_0=7\r\nW_0_0_1x=7\r\n"
+            "W_2_0_0=7\r\nW_1_1_0=\"-4\"\r\nW_1_0_0=abc\r\nwT_0_1=-3\r\nWT_0_0=\r\nWT_1_1=7\r\nWT_1_0=0.25\r\n"
+            "[Network]\r\nW_0_1_0=7\r\n");
+    TNeuralNetworkINI net;
+    Load(net, path);
+    EXPECT_EQ(net.GetW(0, 0, 0), 1.5);
+    EXPECT_EQ(net.GetW(0, 0, 1), 0.0);
+    EXPECT_EQ(net.GetW(0, 1, 0), 0.0);
+    EXPECT_EQ(net.GetW(0, 1, 1), 2.0);
+    EXPECT_EQ(net.GetW(1, 0, 0), 0.0);
+    EXPECT_EQ(net.GetW(1, 1, 0), -4.0);
+    EXPECT_EQ(net.GetWT(0, 0), 0.0);
+    EXPECT_EQ(net.GetWT(0, 1), -3.0);
+    EXPECT_EQ(net.GetWT(1, 0), 0.25);
+}
+
 TEST(NeuralNetworkINI, FailedLoads)
 {
     const std::string tooBig = "Сеть слишком велика: больше 50000000 нейронов, весов и порогов";
