@@ -127,13 +127,7 @@ void TNeuralNetworkINI::LoadFromIni(TIniFile& Ini, std::string_view Section)
     // gives 0. The section's keys are walked once instead of each weight's
     // key being looked up: a section of a few bytes may give a shape of
     // millions of weights, and their lookups took seconds.
-    for (std::int32_t l = 0; l + 1 < count; ++l) {
-        for (std::int32_t i = 0; i < sizes[l]; ++i)
-            for (std::int32_t j = 0; j < sizes[l + 1]; ++j)
-                SetW(l, i, j, 0);
-        for (std::int32_t j = 0; j < sizes[l + 1]; ++j)
-            SetWT(l, j, 0);
-    }
+    ClearWeights();
     Ini.ForEachKey(Section, [&](std::string_view Name, std::string_view Value) {
         std::int64_t l, i, j;
         double value;

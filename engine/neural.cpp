@@ -263,3 +263,13 @@ void TNeuralNetwork::SetWT(std::int32_t Layer, std::int32_t To, double Value)
 {
     FLayers[Layer + 1].Thresholds()[To] = Value;
 }
+
+void TNeuralNetwork::ClearWeights()
+{
+    ApplyPendingUpdates();
+    for (std::int32_t l = 1; l < FCountLayers; ++l) {
+        TNetworkLayer& layer = FLayers[l];
+        std::fill_n(layer.Thresholds(), layer.Stride, 0.0);
+        std::fill_n(layer.Weights(), static_cast<std::size_t>(layer.Rows) * layer.Stride, 0.0);
+    }
+}

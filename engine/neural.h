@@ -80,6 +80,9 @@ public:
     void SetW(std::int32_t Layer, std::int32_t From, std::int32_t To, double Value);
     double GetWT(std::int32_t Layer, std::int32_t To) const;
     void SetWT(std::int32_t Layer, std::int32_t To, double Value);
+    // Every weight and threshold 0 at once, whatever the layout of the
+    // weights; their last changes stay.
+    void ClearWeights();
 
     double Miu = 0.1;       // momentum factor
     double Alpha = 0.5;     // steepness of the logistic function

@@ -148,6 +148,27 @@ TEST(NeuralNetwork, EmptyHiddenLayerLeavesOnlyThresholds)
     EXPECT_EQ(net.GetWT(1, 0), threshold);
 }
 
+// Wide layers keep their weights in panels: every one of them, and every
+// threshold, becomes 0, also with a training step's change still pending.
+TEST(NeuralNetwork, ClearWeightsLeavesEveryWeightZero)
+{
+    TNeuralNetwork net = MakeNetwork({3, 45, 2});
+    SetInputs(net, {1, 2, 3});
+    net.Propagate();
+    const double target[] = {0.2, 0.9};
+    net.BackPropagate(target);
+    net.ClearWeights();
+    for (std::int32_t l = 0; l < 2; ++l)
+        for (std::int32_t j = 0; j < net.GetLayerSize(l + 1); ++j) {
+            EXPECT_EQ(net.GetWT(l, j), 0.0);
+            for (std::int32_t i = 0; i < net.GetLayerSize(l); ++i)
+                EXPECT_EQ(net.GetW(l, i, j), 0.0) << l << " " << i << " " << j;
+        }
+    net.Propagate();
+    EXPECT_EQ(net.GetOutput(0), 0.5);
+    EXPECT_EQ(net.GetOutput(1), 0.5);
+}
+
 TEST(NeuralNetwork, Errors)
 {
     const char* const tooBig = "Сеть слишком велика: больше 50000000 нейронов, весов и порогов";
