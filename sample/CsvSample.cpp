@@ -418,7 +418,7 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
         if (parsed != Size) {
             if (csv_error(&parser) == CSV_EPARSE)
                 reader.FailParse();
-            RaiseError(Tr("CsvSample", "Не удаётся прочитать файл ") + FileName);
+            RaiseError(CannotReadFileMessage(FileName));
         }
     };
     // The file goes line by line: a line without a quote that starts a row
@@ -487,7 +487,7 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
         atEnd = read < asked;
     }
     if (std::ferror(file.get()))
-        RaiseError(Tr("CsvSample", "Не удаётся прочитать файл ") + FileName);
+        RaiseError(CannotReadFileMessage(FileName));
     if (csv_fini(&parser, TCsvReader::OnCell, TCsvReader::OnRowEnd, &reader) != 0)
         reader.FailParse();
     reader.Check();

@@ -67,10 +67,6 @@
         <translation>: too many records</translation>
     </message>
     <message>
-        <source>Не удаётся прочитать файл </source>
-        <translation>Cannot read the file </translation>
-    </message>
-    <message>
         <source>: «</source>
         <translation>: &quot;</translation>
     </message>
@@ -190,6 +186,10 @@
     <message>
         <source>перевод строки в имени или значении</source>
         <translation>a line break in a name or a value</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл </source>
+        <translation>Cannot read the file </translation>
     </message>
 </context>
 <context>
@@ -1497,10 +1497,6 @@ advance. These data are kept in a text file of a special form</translation>
 </context>
 <context>
     <name>TfrmSplash</name>
-    <message>
-        <source>Не удаётся прочитать файл %1</source>
-        <translation>Cannot read the file %1</translation>
-    </message>
     <message>
         <source>Нейросети для таблиц данных</source>
         <translation>Neural networks for tables of data</translation>

@@ -65,7 +65,7 @@ void TfrmSplash::FormCreate()
     if (!QFileInfo::exists(file))
         ShowErrorBox(QString::fromStdString(CannotOpenFileMessage(QFileInfo(file).fileName().toStdString())));
     else if (!picture.load(file))
-        ShowErrorBox(tr("Не удаётся прочитать файл %1").arg(file));
+        ShowErrorBox(QString::fromStdString(CannotReadFileMessage(file.toStdString())));
     Image1->setPixmap(picture);
     Image1->resize(picture.size());
 }
