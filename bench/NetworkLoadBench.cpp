@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -36,9 +35,7 @@ void BM_LoadEmptyLayers(benchmark::State& State)
     const TTempFolder folder;
     const std::string file = folder.File("network.krv");
     const std::string text = "[Network]\r\nCountLayers=" + std::to_string(State.range(0)) + "\r\n";
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    PutFile(file, text);
     for (auto _ : State)
         Load(file);
     State.SetComplexityN(State.range(0));
@@ -60,9 +57,7 @@ void BM_LoadMissingWeights(benchmark::State& State)
     const std::string file = folder.File("network.krv");
     const std::string n = std::to_string(State.range(0));
     const std::string text = "[Network]\r\nCountLayers=3\r\nLayer_0=2\r\nLayer_1=" + n + "\r\nLayer_2=" + n + "\r\n";
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    PutFile(file, text);
     for (auto _ : State)
         Load(file);
     State.SetComplexityN(State.range(0) * State.range(0));
@@ -113,9 +108,7 @@ void BM_LoadManyFields(benchmark::State& State)
         text += "FieldName_" + std::to_string(n) + "=f" + std::to_string(n) + "\r\n";
     text += "FieldName_" + std::to_string(fields) + "=out\r\nFieldType_" + std::to_string(fields) + "=1\r\n";
     text += "[Network]\r\nCountLayers=2\r\nLayer_0=" + std::to_string(fields) + "\r\nLayer_1=1\r\n";
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    PutFile(file, text);
     for (auto _ : State) {
         TKorvalisNetwork network;
         network.LoadFromFile(file);
