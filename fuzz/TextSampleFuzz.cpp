@@ -2,7 +2,8 @@
 // libFuzzer target: any bytes as a .txt sample. An opened sample holds, record
 // by record, the numbers that ScanNumbers (the reader's plain line scanner)
 // finds in the file's accepted lines, bit for bit; a refused one holds a line
-// that ScanNumbers refuses too, or a header refused on its own.
+// that ScanNumbers refuses too, or a header refused on its own. Read through
+// a small buffer, an opened sample reads the same.
 #include "Errors.h"
 #include "FuzzSample.h"
 #include "TextSample.h"
@@ -89,5 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         ++r;
     }
     Require(r == sample->FRecordCount, "every record is an accepted line");
+    // The same file through a small buffer, which cuts its lines and numbers
+    // at other places, reads the same.
+    TSample cut;
+    ReadTextSample(cut, WriteFuzzFile(Data, Size, ".txt"), 1 + Size % 97);
+    Require(cut.FRecordCount == sample->FRecordCount && cut.FSkippedLineCount == sample->FSkippedLineCount &&
+                cut.FSkippedLines == sample->FSkippedLines,
+            "a small buffer gives the same records and skipped lines");
+    for (std::int32_t j = 0; j < sample->FFieldCount; ++j)
+        Require(std::memcmp(cut.FFields[j].Values.data(), sample->FFields[j].Values.data(),
+                            sizeof(double) * sample->FRecordCount) == 0,
+                "a small buffer gives the same values");
     return 0;
 }

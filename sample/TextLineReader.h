@@ -15,7 +15,8 @@ class TTextLineReader {
 public:
     // Fails (Opened() is false) when the file cannot be opened for reading or
     // is no regular file.
-    explicit TTextLineReader(const std::string& FileName, std::size_t BufferSize = 1 << 20);
+    static constexpr std::size_t DefaultBufferSize = 1 << 20;
+    explicit TTextLineReader(const std::string& FileName, std::size_t BufferSize = DefaultBufferSize);
     ~TTextLineReader();
     TTextLineReader(const TTextLineReader&) = delete;
     TTextLineReader& operator=(const TTextLineReader&) = delete;

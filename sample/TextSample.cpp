@@ -394,7 +394,12 @@ bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 
 void ReadTextSample(TSample& Sample, const std::string& FileName)
 {
-    TTextLineReader reader(FileName);
+    ReadTextSample(Sample, FileName, TTextLineReader::DefaultBufferSize);
+}
+
+void ReadTextSample(TSample& Sample, const std::string& FileName, std::size_t BufferSize)
+{
+    TTextLineReader reader(FileName, BufferSize);
     if (!reader.Opened())
         Fail();
     std::string_view line;

@@ -50,3 +50,6 @@ bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 // the header holds no name, or a number does not convert; Sample is then left
 // as it was.
 void ReadTextSample(TSample& Sample, const std::string& FileName);
+// The same through a read buffer of BufferSize bytes (small ones put lines
+// and numbers across the buffer's refills).
+void ReadTextSample(TSample& Sample, const std::string& FileName, std::size_t BufferSize);

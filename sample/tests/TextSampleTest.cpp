@@ -11,6 +11,8 @@
 #include <fast_float/fast_float.h>
 #include <iconv.h>
 
+#include <bit>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -272,6 +274,99 @@ TEST(TextSampleReads, EveryShapeOfNumberAsFastFloatConvertsIt)
         for (int j = 0; j < Fields; ++j) {
             ASSERT_EQ(sample.FFields[j].Values[r], expected[r][j]) << lines[r];
             ASSERT_EQ(scanned[j], expected[r][j]) << lines[r];
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the reader must make of a file: its header's names and, line by line,
+// the records that ScanNumbers finds; nothing when a line does not convert.
+struct TLineByLine {
+    std::vector<std::vector<double>> Records;
+    std::vector<std::int64_t> SkippedLines;
+    std::int64_t SkippedCount = 0;
+};
+
+std::optional<TLineByLine> ReadLineByLine(std::string_view Text, std::int32_t FieldCount)
+{
+    TLineByLine read;
+    std::int64_t lineNumber = 0;
+    std::vector<double> record(FieldCount + 1);
+    for (std::size_t start = 0; start < Text.size();) {
+        std::size_t end = start;
+        while (end < Text.size() && Text[end] != '\r' && Text[end] != '\n')
+            ++end;
+        const std::string_view line = Text.substr(start, end - start);
+        start = end + (end + 1 < Text.size() && Text[end] == '\r' && Text[end + 1] == '\n' ? 2 : 1);
+        if (++lineNumber == 1)
+            continue; // the header
+        bool accepted = false, blank = false;
+        try {
+            accepted = ScanNumbers(line, record.data(), FieldCount);
+            double none = 0;
+            blank = ScanNumbers(line, &none, 0); // no number at all
+        } catch (const EKorvalisError&) {
+            return std::nullopt;
+        }
+        if (accepted)
+            read.Records.emplace_back(record.begin(), record.begin() + FieldCount);
+        else if (!blank && read.SkippedCount++ < MaxSkippedLines)
+            read.SkippedLines.push_back(lineNumber);
+    }
+    return read;
+}
+
+// Lines of every kind the reader's scans meet, each placed at every offset of
+// a 64-byte word, with every kind of line end and with the read buffer cut
+// anywhere: the reader reads what ScanNumbers reads line by line, bit for bit,
+// and refuses a file exactly when one of its lines does not convert.
+TEST(TextSampleReads, AsScanNumbersAcrossWordsBuffersAndLineEnds)
+{
+    const char* const lines[] = {
+        "-1.25e-3 7", "12345678.5 -0.000001",
+        "3e0 -4E+2",  "1.5e22 2e-30",
+        "7.e3",       "1e5e3 2",
+        "9. 10",      "1e 2e+",
+        "5 -.5",      ".5 6",
+        "\t1\t2\t",   "123456789012345678901234 1",
+        "",           "x",
+        "1 2 3",      "0.12345678 1234567.12345678",
+        "-0 -0.0",    "1--2",
+        "2,5 3",      "1.2.3 4",
+        "1e5.2 3",
+    };
+    const char* const lineEnds[] = {"\n", "\r", "\r\n"};
+    for (const char* line : lines) {
+        for (const char* lineEnd : lineEnds) {
+            std::string text = std::string("a b") + lineEnd;
+            for (int offset = 0; offset < 70; ++offset)
+                text += std::string(offset, ' ') + line + lineEnd + "1 2" + lineEnd;
+            // The last line without its line end.
+            text += std::string(61, ' ') + line;
+            const std::optional<TLineByLine> expected = ReadLineByLine(text, 2);
+            const std::string path = WriteTempFile("lines.txt", text);
+            for (std::size_t bufferSize : {std::size_t(7), std::size_t(64), std::size_t(65), std::size_t(100),
+                                           std::size_t(1000), TTextLineReader::DefaultBufferSize}) {
+                SCOPED_TRACE(testing::Message() << '"' << line << "\" buffer " << bufferSize << " line end "
+                                                << int(lineEnd[0]) << int(lineEnd[1]));
+                TSample sample;
+                if (!expected) {
+                    EXPECT_THROW(ReadTextSample(sample, path, bufferSize), EKorvalisError);
+                    continue;
+                }
+                ReadTextSample(sample, path, bufferSize);
+                ASSERT_EQ(sample.FRecordCount, static_cast<std::int32_t>(expected->Records.size()));
+                for (std::int32_t r = 0; r < sample.FRecordCount; ++r)
+                    for (int j = 0; j < 2; ++j)
+                        ASSERT_EQ(std::bit_cast<std::uint64_t>(sample.FFields[j].Values[r]),
+                                  std::bit_cast<std::uint64_t>(expected->Records[r][j]))
+                            << "record " << r;
+                EXPECT_EQ(sample.FSkippedLineCount, expected->SkippedCount);
+                EXPECT_EQ(sample.FSkippedLines, expected->SkippedLines);
+            }
         }
     }
 }
