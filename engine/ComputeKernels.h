@@ -16,9 +16,10 @@ struct TStepParameters {
     double Momentum;
 };
 
-// A path whose ApplyUpdates is set leaves the change of every weight pending
-// after BackPropagate (TNetworkLayer), and its Propagate applies it while it
-// reads each row: the step then reads and writes each weight once instead of
+// A path whose ApplyUpdates is set leaves the change of the weights pending
+// after BackPropagate (TNetworkLayer: every block on the AVX2 path, the
+// blocks of several panels on the baseline path), and its Propagate applies
+// it while it reads each row: the step then reads and writes each weight once instead of
 // reading it again after the forward pass. Only TNeuralNetwork calls these,
 // and it applies a pending update before anything else reads or writes a
 // weight.

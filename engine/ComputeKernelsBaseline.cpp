@@ -2,7 +2,10 @@
 // The inner loops for every processor. Written so that the compiler packs
 // them into two-double vector instructions at -O2 without being told the
 // processor: loops unrolled by four. They go as far as each layer's size and
-// leave the padding of the rows alone (it stays 0).
+// leave the padding of the rows alone (it stays 0). A block of several
+// panels leaves its change pending (ComputeKernels.h), and the next forward
+// pass applies it panel by panel, so that the step reads and writes its
+// weights once.
 #include "ComputeKernels.h"
 #include "neural.h"
 
@@ -62,6 +65,90 @@ void AddPanelSums(double* y, const double* x, const double* w, std::int32_t n, s
         AddScaled(y, x[i], w + static_cast<std::size_t>(i) * Width, m);
 }
 
+// Two doubles, one vector register: GCC's vector extension, so that the
+// loops below are vector code at any optimisation level. Each operation is
+// the same rounding as on the two doubles one by one.
+typedef double TPair __attribute__((vector_size(16)));
+
+TPair LoadPair(const double* p)
+{
+    TPair v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void StorePair(double* p, TPair v)
+{
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+TPair Splat(double v)
+{
+    return TPair{v, v};
+}
+
+// One weight of a pending update (TNetworkLayer) applied, the product of the
+// new weight and the input x added to the sum s: the change d * g +
+// Momentum * dw, as the training step computes it, and the weight plus it.
+template <class T> inline T UpdatedSum(T s, T x, double* w, double* dw, T d, T g, T Momentum)
+{
+    T weight, change;
+    __builtin_memcpy(&weight, w, sizeof weight);
+    __builtin_memcpy(&change, dw, sizeof change);
+    change = d * g + Momentum * change;
+    weight = weight + change;
+    __builtin_memcpy(dw, &change, sizeof change);
+    __builtin_memcpy(w, &weight, sizeof weight);
+    return s + x * weight;
+}
+
+// y[j] += the weighted sum of n inputs x over one panel of Width columns, of
+// which the first m are neurons, each weight given its pending change on the
+// way (the deltas d of the panel's columns, the factor g of each row):
+// four rows at a time, each column's sum loaded once for the four and the
+// rows added in order, so that each neuron's sum is the one AddPanelSums
+// takes over the changed weights. The padding columns stay as they are.
+void AddUpdatedPanelSums(double* __restrict y, const double* __restrict x, double* __restrict w, double* __restrict dw,
+                         const double* __restrict d, const double* __restrict g, double Momentum, std::int32_t n,
+                         std::int32_t m, std::int32_t Width)
+{
+    const TPair momentum = Splat(Momentum);
+    const std::size_t width = static_cast<std::size_t>(Width);
+    std::int32_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const TPair x0 = Splat(x[i]), x1 = Splat(x[i + 1]), x2 = Splat(x[i + 2]), x3 = Splat(x[i + 3]);
+        const TPair g0 = Splat(g[i]), g1 = Splat(g[i + 1]), g2 = Splat(g[i + 2]), g3 = Splat(g[i + 3]);
+        double* w0 = w + i * width;
+        double* dw0 = dw + i * width;
+        std::int32_t j = 0;
+        for (; j + 2 <= m; j += 2) {
+            const TPair dj = LoadPair(d + j);
+            TPair s = LoadPair(y + j);
+            s = UpdatedSum(s, x0, w0 + j, dw0 + j, dj, g0, momentum);
+            s = UpdatedSum(s, x1, w0 + width + j, dw0 + width + j, dj, g1, momentum);
+            s = UpdatedSum(s, x2, w0 + 2 * width + j, dw0 + 2 * width + j, dj, g2, momentum);
+            s = UpdatedSum(s, x3, w0 + 3 * width + j, dw0 + 3 * width + j, dj, g3, momentum);
+            StorePair(y + j, s);
+        }
+        if (j < m) {
+            double s = y[j];
+            for (std::size_t r = 0; r < 4; ++r)
+                s = UpdatedSum(s, x[i + r], w0 + r * width + j, dw0 + r * width + j, d[j], g[i + r], Momentum);
+            y[j] = s;
+        }
+    }
+    for (; i < n; ++i) {
+        const TPair xi = Splat(x[i]), gi = Splat(g[i]);
+        double* row = w + i * width;
+        double* rowChanges = dw + i * width;
+        std::int32_t j = 0;
+        for (; j + 2 <= m; j += 2)
+            StorePair(y + j, UpdatedSum(LoadPair(y + j), xi, row + j, rowChanges + j, LoadPair(d + j), gi, momentum));
+        if (j < m)
+            y[j] = UpdatedSum(y[j], x[i], row + j, rowChanges + j, d[j], g[i], Momentum);
+    }
+}
+
 void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
 {
     for (std::size_t k = 1; k < Layers.size(); ++k) {
@@ -81,9 +168,25 @@ void Propagate(std::span<TNetworkLayer> Layers, double Alpha)
             // The shape in a local: the stores into the sums might otherwise
             // change it for all the compiler knows.
             const TLayerShape block = upper;
-            for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
-                const std::int32_t width = block.PanelWidthFrom(first);
-                AddPanelSums(y + first, x, w + block.PanelStart(first), n, std::min(width, m - first), width);
+            if (upper.UpdatePending) {
+                // The change the training step left, applied on the way.
+                double* wu = upper.Weights();
+                double* dw = upper.WeightChanges();
+                const double* d = upper.PendingDeltas();
+                const double* g = upper.PendingFactors();
+                const double momentum = upper.PendingMomentum;
+                upper.UpdatePending = false;
+                for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
+                    const std::int32_t width = block.PanelWidthFrom(first);
+                    const std::size_t start = block.PanelStart(first);
+                    AddUpdatedPanelSums(y + first, x, wu + start, dw + start, d + first, g, momentum, n,
+                                        std::min(width, m - first), width);
+                }
+            } else {
+                for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
+                    const std::int32_t width = block.PanelWidthFrom(first);
+                    AddPanelSums(y + first, x, w + block.PanelStart(first), n, std::min(width, m - first), width);
+                }
             }
         }
         for (std::int32_t j = 0; j < m; ++j)
@@ -212,10 +315,11 @@ void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double
             }
             continue;
         }
-        // Several panels: the errors first, each row across the panels with
-        // the weights as they were; then the change, panel by panel in
-        // address order. The shape in a local: the stores into the weights
-        // might otherwise change it for all the compiler knows.
+        // Several panels: the errors, each row across the panels, with the
+        // weights as they are; the change is left pending, and the next
+        // forward pass applies it while it reads the panels anyway. The
+        // shape in a local: the stores into the errors might otherwise
+        // change it for all the compiler knows.
         const TLayerShape block = upper;
         if (k > 1) {
             for (std::int32_t i = 0; i < n; ++i) {
@@ -228,15 +332,37 @@ void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double
                 e[i] = s.Total();
             }
         }
-        const double rate = P.Rate, momentum = P.Momentum;
-        for (std::int32_t first = 0; first < m; first += TNetworkLayer::PanelWidth) {
+        std::copy_n(d, m, upper.PendingDeltas());
+        double* g = upper.PendingFactors();
+        for (std::int32_t i = 0; i < n; ++i)
+            g[i] = -P.Rate * yLower[i];
+        upper.PendingMomentum = P.Momentum;
+        upper.UpdatePending = true;
+    }
+}
+
+// The pending changes applied without a forward pass, panel by panel in
+// address order, by the arithmetic of AddUpdatedPanelSums.
+void ApplyUpdates(std::span<TNetworkLayer> Layers)
+{
+    for (TNetworkLayer& layer : Layers) {
+        if (!layer.UpdatePending)
+            continue;
+        layer.UpdatePending = false;
+        const TLayerShape block = layer;
+        double* w = layer.Weights();
+        double* dw = layer.WeightChanges();
+        const double* d = layer.PendingDeltas();
+        const double* g = layer.PendingFactors();
+        const double momentum = layer.PendingMomentum;
+        for (std::int32_t first = 0; first < block.Size; first += TNetworkLayer::PanelWidth) {
             const std::int32_t width = block.PanelWidthFrom(first);
-            const std::int32_t columns = std::min(width, m - first);
+            const std::int32_t columns = std::min(width, block.Size - first);
             double* panel = w + block.PanelStart(first);
             double* panelChanges = dw + block.PanelStart(first);
-            for (std::int32_t i = 0; i < n; ++i) {
+            for (std::int32_t i = 0; i < block.Rows; ++i) {
                 const std::size_t row = static_cast<std::size_t>(i) * width;
-                BackRow<false>(panel + row, panelChanges + row, d + first, columns, -rate * yLower[i], momentum, {});
+                BackRow<false>(panel + row, panelChanges + row, d + first, columns, g[i], momentum, {});
             }
         }
     }
@@ -244,4 +370,4 @@ void BackPropagate(std::span<TNetworkLayer> Layers, const double* Target, double
 
 } // namespace
 
-constinit const TComputeKernels BaselineKernels{Propagate, BackPropagate, nullptr};
+constinit const TComputeKernels BaselineKernels{Propagate, BackPropagate, ApplyUpdates};

@@ -57,8 +57,11 @@ struct TLayerShape {
 // (Stride values) and, for each row, -Rate times the output of its neuron
 // below (Rows values, rounded up to a multiple of four), and PendingMomentum
 // the momentum of that step. Each weight's change is then
-// fma(delta, factor, PendingMomentum * change) and the weight is its stored
-// value plus that change, exactly as the step would have computed them.
+// fma(delta, factor, PendingMomentum * change) (delta * factor +
+// PendingMomentum * change in two roundings on the baseline path, which
+// leaves only the blocks of several panels pending) and the weight is its
+// stored value plus that change, exactly as the step would have computed
+// them.
 struct TNetworkLayer : TLayerShape {
     bool UpdatePending = false;
     double PendingMomentum = 0;
