@@ -39,11 +39,9 @@ constexpr int MaxRecordsPerClockRead = 1 << 16;
 
 // The page shows the run that its model goes through: the button's caption
 // and Tag, the icon timer held still, and the drawing of every epoch. The
-// outputs and errors of the epoch going on are kept here, apart from those of
-// the last finished epoch, so whenever the panels paint they show that epoch,
-// never a mixture of two. A record's target does not change while a run
-// lasts (the order and the sample stay as they are), so its point's X is
-// kept from the run's first epoch alone. The histogram's counts,
+// points and errors of the epoch going on are kept here; the points are
+// handed to the panels when it has ended, so whenever they paint they show
+// the last finished epoch, never a mixture of two. The histogram's counts,
 // the grid's texts and the requests to paint follow right before the window
 // processes its messages, and before the run's message and end: nothing can
 // look at the window in between (the run holds the thread), and a fast run
@@ -83,21 +81,12 @@ private:
     QPushButton* btnLearn;
     QPushButton* btnLearningCurve;
     TfrmLearningCurve* FLearningCurve = nullptr; // made when first asked for
-    // The points the panels are given, made from the X of each record and the
-    // outputs of the last finished epoch.
     std::vector<TGraphPoint> FTeachPoints;
     std::vector<TGraphPoint> FTestPoints;
-    std::vector<double> FTeachX;
-    std::vector<double> FTestX;
-    bool FFirstEpoch = false; // the run's first epoch goes on: X is kept
-    // Each record's output (the point's Y) and the histogram's slot of its error.
-    std::vector<double> FTeachY;
-    std::vector<double> FTestY;
+    // The histogram's slot of each record's error.
     std::vector<std::uint8_t> FTeachErrors;
     std::vector<std::uint8_t> FTestErrors;
-    // The last finished epoch, while the panels, the histogram and the grid do not show it.
-    std::vector<double> FFinishedTeachY;
-    std::vector<double> FFinishedTestY;
+    // The last finished epoch, while the histogram and the grid do not show it.
     std::vector<std::uint8_t> FFinishedTeachErrors;
     std::vector<std::uint8_t> FFinishedTestErrors;
     TEpochStats FFinishedStats;
@@ -215,15 +204,12 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     // Every point and error is set in every epoch before it is shown.
     const std::size_t teachCount = gpTeach->PountsCount() > 0 ? gpTeach->PountsCount() : 0;
     const std::size_t testCount = gpTest->PountsCount() > 0 ? gpTest->PountsCount() : 0;
-    for (std::vector<double>* values : {&FTeachX, &FTeachY, &FFinishedTeachY})
-        values->resize(teachCount);
-    for (std::vector<double>* values : {&FTestX, &FTestY, &FFinishedTestY})
-        values->resize(testCount);
+    FTeachPoints.resize(teachCount);
+    FTestPoints.resize(testCount);
     for (std::vector<std::uint8_t>* errors : {&FTeachErrors, &FFinishedTeachErrors})
         errors->resize(teachCount);
     for (std::vector<std::uint8_t>* errors : {&FTestErrors, &FFinishedTestErrors})
         errors->resize(testCount);
-    FFirstEpoch = true;
     FFinishedPending = false;
     hErrors->repaint();
     FPumpClock.start();
@@ -280,27 +266,23 @@ void TLearnPage::PumpWhenDue()
 
 void TLearnPage::TeachRecord(std::int32_t Index, double X, double Y, double E)
 {
-    if (FFirstEpoch)
-        FTeachX[Index] = X;
-    FTeachY[Index] = Y;
+    FTeachPoints[Index] = {X, Y};
     FTeachErrors[Index] = THistoCounts::SlotOf(E);
     PumpWhenDue();
 }
 
 void TLearnPage::TestRecord(std::int32_t Index, double X, double Y, double E)
 {
-    if (FFirstEpoch)
-        FTestX[Index] = X;
-    FTestY[Index] = Y;
+    FTestPoints[Index] = {X, Y};
     FTestErrors[Index] = THistoCounts::SlotOf(E);
     PumpWhenDue();
 }
 
 void TLearnPage::ShowEpoch(const TEpochStats& Stats)
 {
-    FFirstEpoch = false;
-    FTeachY.swap(FFinishedTeachY);
-    FTestY.swap(FFinishedTestY);
+    // The panels give back their old points, which the next epoch overwrites.
+    gpTeach->SetPoints(FTeachPoints);
+    gpTest->SetPoints(FTestPoints);
     FTeachErrors.swap(FFinishedTeachErrors);
     FTestErrors.swap(FFinishedTestErrors);
     FFinishedStats = Stats;
@@ -318,16 +300,6 @@ void TLearnPage::ShowFinishedEpoch()
     for (const std::uint8_t slot : FFinishedTestErrors)
         errors.AddTestSlot(slot);
     hErrors->SetCounts(errors);
-    // The panels give back their old points, which are made anew next time.
-    const auto Show = [](TGraphPanel* Panel, std::vector<TGraphPoint>& Points, const std::vector<double>& X,
-                         const std::vector<double>& Y) {
-        Points.resize(X.size());
-        for (std::size_t i = 0; i < X.size(); ++i)
-            Points[i] = {X[i], Y[i]};
-        Panel->SetPoints(Points);
-    };
-    Show(gpTeach, FTeachPoints, FTeachX, FFinishedTeachY);
-    Show(gpTest, FTestPoints, FTestX, FFinishedTestY);
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 3; ++row)
             SetCell(col, row, QString::fromStdString(StatCell(FFinishedStats, col, row)));
