@@ -30,7 +30,7 @@ std::string LeftOver(const CLI::App& Tool, std::size_t& Count)
 
 std::string UsageErrorMessage(const CLI::ParseError& Error, const CLI::App& Tool)
 {
-    const std::string text = Error.what();
+    std::string text = Error.what();
     std::smatch parts;
     if (dynamic_cast<const CLI::RequiredError*>(&Error)) {
         if (text == "A subcommand is required") {

@@ -116,7 +116,7 @@ TEST(TextSampleReads, CountsEverySkippedLineAndNamesTheFirstFew)
 std::string ToCP1251(const std::string& Utf8)
 {
     const iconv_t converter = iconv_open("CP1251", "UTF-8");
-    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)); // NOLINT(performance-no-int-to-ptr): iconv's failure value
     std::string in = Utf8, out(Utf8.size(), '\0');
     char* from = in.data();
     char* to = out.data();
@@ -235,9 +235,9 @@ namespace {
 TEST(TextSampleReads, EveryShapeOfNumberAsFastFloatConvertsIt)
 {
     std::mt19937_64 random(2024);
-    const auto digits = [&](int Count) {
+    const auto digits = [&](std::uint64_t Count) {
         std::string text;
-        for (int i = 0; i < Count; ++i)
+        for (std::uint64_t i = 0; i < Count; ++i)
             text += static_cast<char>('0' + random() % 10);
         return text;
     };

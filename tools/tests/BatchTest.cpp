@@ -359,7 +359,7 @@ TEST_F(Batch, SpeaksTheChosenLanguageInItsOwnTextsAndHelp)
                                               {"KORVALIS_LANG=ru", "--lang en ", true}};
     for (const auto& [environment, option, english] : languages) {
         for (const TCase& c : cases) {
-            SCOPED_TRACE(environment + ": " + option + c.Arguments);
+            SCOPED_TRACE(environment + ": " + (option + c.Arguments));
             const TRun run = RunTool(FFolder, option + c.Arguments, {}, environment);
             EXPECT_EQ(run.Status, c.Status) << run.Err;
             const std::string& shown = c.Status == 0 ? run.Out : run.Err;
