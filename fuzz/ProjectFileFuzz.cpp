@@ -121,9 +121,21 @@ class TOneEpoch : public TLearnView {
 public:
     explicit TOneEpoch(TWizardModel& Model) : FModel(Model) {}
 
-    void TeachRecord(std::int32_t, double X, double Y, double E) override { Check(X, Y, E); }
-    void TestRecord(std::int32_t, double X, double Y, double E) override { Check(X, Y, E); }
-    void EpochEnded(const TEpochStats&) override { FModel.Learn.RequestStop(); }
+    void RunStarted(std::int32_t TeachCount, std::int32_t TestCount) override
+    {
+        FTeach.Points.resize(TeachCount > 0 ? TeachCount : 0);
+        FTeach.Errors.resize(FTeach.Points.size());
+        FTest.Points.resize(TestCount > 0 ? TestCount : 0);
+        FTest.Errors.resize(FTest.Points.size());
+    }
+    TEpochRecords EpochStarted() override { return {FTeach.Records(), FTest.Records()}; }
+    void EpochEnded(const TEpochStats&) override
+    {
+        for (const TPart* Part : {&FTeach, &FTest})
+            for (std::size_t i = 0; i < Part->Points.size(); ++i)
+                Check(Part->Points[i].X, Part->Points[i].Y, Part->Errors[i]);
+        FModel.Learn.RequestStop();
+    }
     void ShowMessage(const std::string& Text) override { Require(!Text.empty(), "a run's message has a text"); }
 
 private:
@@ -133,7 +145,14 @@ private:
         RequireFinite(Y, "a record's output");
         RequireFinite(E, "a record's error");
     }
+    struct TPart {
+        std::vector<TRecordPoint> Points;
+        std::vector<double> Errors;
+        TPartRecords Records() { return {Points.data(), Errors.data()}; }
+    };
     TWizardModel& FModel;
+    TPart FTeach;
+    TPart FTest;
 };
 
 // The wizard keeps working on what was loaded.

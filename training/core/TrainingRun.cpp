@@ -97,13 +97,23 @@ void TTrainingRun::FeedRecord(double& X, double& Y, double& E)
     RaiseFloatFaults();
 }
 
+// The display asks for a call after every so many records; counting them
+// here saves a call per record, which a small network's record would feel.
+void TTrainingRun::CountRecordFed()
+{
+    if (--FRecordsToCall > 0)
+        return;
+    const std::int32_t Next = FDisplay.RecordsFed();
+    FRecordsToCall = Next > 0 ? Next : 1;
+}
+
 TEpochStats TTrainingRun::RunEpoch(bool& Refresh)
 {
     TEpochStats Stats;
     Stats.TeachCount = FSettings.FTeachCount;
     Stats.TestCount = FSettings.FTestCount;
     const double IdentErr = FSettings.FIdentErr;
-    FDisplay.EpochStarted();
+    const TEpochRecords Records = FDisplay.EpochStarted();
 
     double TeachSum = 0;
     for (std::int32_t i = 0; i < Stats.TeachCount; ++i) {
@@ -118,7 +128,11 @@ TEpochStats TTrainingRun::RunEpoch(bool& Refresh)
         // The error is measured before the network learns from the record.
         FNetwork.BackPropagate(FTargets);
         RaiseFloatFaults();
-        FDisplay.TeachRecord(i, X, Y, E);
+        if (Records.Teach.Points) {
+            Records.Teach.Points[i] = {X, Y};
+            Records.Teach.Errors[i] = E;
+        }
+        CountRecordFed();
     }
     Stats.MeanTeachErr = Stats.TeachCount > 0 ? TeachSum / Stats.TeachCount : 0;
 
@@ -131,7 +145,11 @@ TEpochStats TTrainingRun::RunEpoch(bool& Refresh)
             ++Stats.TestIdent;
         if (E > Stats.MaxTestErr)
             Stats.MaxTestErr = E;
-        FDisplay.TestRecord(i, X, Y, E);
+        if (Records.Test.Points) {
+            Records.Test.Points[i] = {X, Y};
+            Records.Test.Errors[i] = E;
+        }
+        CountRecordFed();
     }
     Stats.MeanTestErr = Stats.TestCount > 0 ? TestSum / Stats.TestCount : 0;
 
@@ -141,6 +159,8 @@ TEpochStats TTrainingRun::RunEpoch(bool& Refresh)
         Refresh = false;
     }
     FDisplay.EpochEnded(Stats);
+    // An epoch without records still lets the window process its messages.
+    CountRecordFed();
     return Stats;
 }
 
@@ -215,6 +235,7 @@ TRunEnd TTrainingRun::Run()
     FSample.FIndexPos = 0;
     FPrevTestErr = 0;
     FStopLearning = false;
+    FRecordsToCall = 1;
     // The display follows the first epoch of a run in any case.
     bool Refresh = true;
     TRunEnd End;

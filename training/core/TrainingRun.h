@@ -2,10 +2,12 @@
 #pragma once
 
 #include "EpochStats.h"
+#include "RecordPoint.h"
 #include "Sample.h"
 #include "neural.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // One stop criterion: whether it is switched on, and its limit.
@@ -37,25 +39,40 @@ struct TTrainingSettings {
     TStopCriteria Criteria;
 };
 
-// What a run shows while it goes. The calls after each record are where the
-// window processes pending messages (when that is due); a stop request made
-// there takes effect at the end of the epoch. The batch tool and the tests
-// use the base class, which shows nothing.
+// Where a run writes the figures of one part's records during an epoch, one
+// element per record of the part in the order they are fed: its point and
+// its error. Both arrays or neither.
+struct TPartRecords {
+    TRecordPoint* Points = nullptr;
+    double* Errors = nullptr;
+};
+
+// The same for both parts of an epoch.
+struct TEpochRecords {
+    TPartRecords Teach;
+    TPartRecords Test;
+};
+
+// What a run shows while it goes. The figures of each record go straight into
+// the arrays the display gives for the epoch; the display itself is called
+// once every so many records, which is where the window processes pending
+// messages (when that is due); a stop request made there takes effect at the
+// end of the epoch. The batch tool and the tests use the base class, which
+// keeps nothing and asks for no call after the run's first record.
 class TTrainingDisplay {
 public:
     virtual ~TTrainingDisplay() = default;
-    // A new epoch begins: the histogram is cleared.
-    virtual void EpochStarted() {}
-    // Record Index of the training or the test part has been fed: X from its
-    // targets, Y from the network's outputs (both (v + 1) / 2 averaged over
-    // the outputs), E its error.
-    virtual void TeachRecord(std::int32_t /*Index*/, double /*X*/, double /*Y*/, double /*E*/) {}
-    virtual void TestRecord(std::int32_t /*Index*/, double /*X*/, double /*Y*/, double /*E*/) {}
+    // A new epoch begins: the histogram is cleared. Returns where the run
+    // writes each record's figures in it, by default nowhere.
+    virtual TEpochRecords EpochStarted() { return {}; }
+    // The run has fed as many records as the previous call returned (an
+    // epoch's end counts as one), or the first record of the run. Returns how
+    // many more come before the next call; less than 1 counts as 1.
+    virtual std::int32_t RecordsFed() { return std::numeric_limits<std::int32_t>::max(); }
     // The end of an epoch that had a training record, and of a run's first.
     virtual void ShowEpoch(const TEpochStats& /*Stats*/) {}
-    // Every epoch ends here with its statistics, before the stop checks. An
-    // epoch without records (an empty sample) has no other call, so the
-    // window may process its messages here too.
+    // Every epoch ends here with its statistics, before the stop checks and
+    // before the step of RecordsFed that its end counts as.
     virtual void EpochEnded(const TEpochStats& /*Stats*/) {}
 };
 
@@ -99,6 +116,8 @@ private:
     void CheckSample() const;
     void FeedRecord(double& X, double& Y, double& E);
     TEpochStats RunEpoch(bool& Refresh);
+    // One step of the count to the display's next RecordsFed.
+    void CountRecordFed();
     bool CheckStop(const TEpochStats& Stats, TRunEnd& End);
 
     TNeuralNetwork& FNetwork;
@@ -108,6 +127,7 @@ private:
     // The mean test error of the run's previous epoch, 0 before its first.
     double FPrevTestErr = 0;
     bool FStopLearning = false;
+    std::int32_t FRecordsToCall = 1; // steps to the display's next RecordsFed
     std::vector<double> FInputs;
     std::vector<double> FTargets;
 };

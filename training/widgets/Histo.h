@@ -16,27 +16,9 @@
 struct THistoCounts {
     static constexpr int BinCount = 50;
 
-    // Where an error is counted, in one byte: a bin 1 ... 50, below or above
-    // the range, or nowhere but in the total (an error that is not a number).
-    // A run keeps the slot of each record's error and counts the slots when
-    // the histogram is painted.
-    static constexpr std::uint8_t BelowSlot = 0;
-    static constexpr std::uint8_t AboveSlot = BinCount + 1;
-    static constexpr std::uint8_t NoSlot = BinCount + 2;
-
     void Clear() { *this = THistoCounts(); }
-    void AddTeachError(double E) { AddTeachSlot(SlotOf(E)); }
-    void AddTestError(double E) { AddTestSlot(SlotOf(E)); }
-    void AddTeachSlot(std::uint8_t Slot) { Add(Slot, FTeachBins, FTeachTotal); }
-    void AddTestSlot(std::uint8_t Slot) { Add(Slot, FTestBins, FTestTotal); }
-    static std::uint8_t SlotOf(double E)
-    {
-        if (E >= 0 && E < 1)
-            return static_cast<std::uint8_t>(BinOf(E));
-        if (E < 0)
-            return BelowSlot;
-        return E >= 1 ? AboveSlot : NoSlot;
-    }
+    void AddTeachError(double E) { Add(E, FTeachBins, FTeachTotal); }
+    void AddTestError(double E) { Add(E, FTestBins, FTestTotal); }
     // The bin (1 ... 50) of an error in 0 <= E < 1. 50 * E rounds to 50 for
     // 0.99 <= E < 1; such an error still belongs to the range, so it is
     // counted in the last bin rather than lost.
@@ -55,15 +37,15 @@ struct THistoCounts {
     std::int32_t FAboveRange = 0;
 
 private:
-    void Add(std::uint8_t Slot, std::array<std::int32_t, BinCount + 1>& Bins, std::int32_t& Total)
+    void Add(double E, std::array<std::int32_t, BinCount + 1>& Bins, std::int32_t& Total)
     {
         ++Total;
-        if (Slot == BelowSlot)
+        if (E >= 0 && E < 1)
+            ++Bins[BinOf(E)];
+        else if (E < 0)
             ++FBelowRange;
-        else if (Slot == AboveSlot)
+        else if (E >= 1)
             ++FAboveRange;
-        else if (Slot != NoSlot)
-            ++Bins[Slot];
     }
 };
 

@@ -19,9 +19,8 @@ public:
         : FWizard(Wizard), FView(View), FHistory(History)
     {}
 
-    void EpochStarted() override { FView.EpochStarted(); }
-    void TeachRecord(std::int32_t Index, double X, double Y, double E) override { FView.TeachRecord(Index, X, Y, E); }
-    void TestRecord(std::int32_t Index, double X, double Y, double E) override { FView.TestRecord(Index, X, Y, E); }
+    TEpochRecords EpochStarted() override { return FView.EpochStarted(); }
+    std::int32_t RecordsFed() override { return FView.RecordsFed(); }
     void ShowEpoch(const TEpochStats& Stats) override
     {
         FWizard.SetStatus(FStatusText(Stats));

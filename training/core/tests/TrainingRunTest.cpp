@@ -63,25 +63,23 @@ void Shape(TNeuralNetwork& Network, double TeachSpeed)
 // Keeps what the run showed, and requests a stop while epoch StopInEpoch runs.
 class TRecorder : public TTrainingDisplay {
 public:
-    void EpochStarted() override
+    // The figures of every record are unknown until the run writes them.
+    TEpochRecords EpochStarted() override
     {
         ++Epochs;
-        TeachErrors.clear();
-        TestErrors.clear();
-        TeachPoints.clear();
+        constexpr double Unset = std::numeric_limits<double>::quiet_NaN();
+        TeachErrors.assign(Settings->FTeachCount, Unset);
+        TestErrors.assign(Settings->FTestCount, Unset);
+        TeachPoints.assign(Settings->FTeachCount, {Unset, Unset});
+        TestPoints.assign(Settings->FTestCount, {Unset, Unset});
+        return {{TeachPoints.data(), TeachErrors.data()}, {TestPoints.data(), TestErrors.data()}};
     }
-    void TeachRecord(std::int32_t Index, double X, double Y, double E) override
+    std::int32_t RecordsFed() override
     {
-        EXPECT_EQ(Index, static_cast<std::int32_t>(TeachErrors.size()));
-        TeachErrors.push_back(E);
-        TeachPoints.push_back({X, Y});
+        ++Calls;
         if (Epochs == StopInEpoch)
             Run->RequestStop();
-    }
-    void TestRecord(std::int32_t Index, double, double, double E) override
-    {
-        EXPECT_EQ(Index, static_cast<std::int32_t>(TestErrors.size()));
-        TestErrors.push_back(E);
+        return RecordsPerCall;
     }
     void ShowEpoch(const TEpochStats& Stats) override
     {
@@ -89,14 +87,28 @@ public:
             First = Stats;
         Last = Stats;
     }
+    // An epoch that ends has written every record's figures.
+    void EpochEnded(const TEpochStats&) override
+    {
+        for (const std::vector<double>* Errors : {&TeachErrors, &TestErrors})
+            for (const double E : *Errors)
+                EXPECT_FALSE(std::isnan(E));
+        for (const std::vector<TRecordPoint>* Points : {&TeachPoints, &TestPoints})
+            for (const TRecordPoint& P : *Points)
+                EXPECT_FALSE(std::isnan(P.X) || std::isnan(P.Y));
+    }
 
-    TTrainingRun* Run = nullptr; // the run that shows its epochs here
+    TTrainingRun* Run = nullptr;                 // the run that shows its epochs here
+    const TTrainingSettings* Settings = nullptr; // the run's
     int StopInEpoch = 0;
+    std::int32_t RecordsPerCall = 1;
     int Epochs = 0;
+    int Calls = 0;
     int Shown = 0;
     std::vector<double> TeachErrors;
     std::vector<double> TestErrors;
-    std::vector<std::pair<double, double>> TeachPoints;
+    std::vector<TRecordPoint> TeachPoints;
+    std::vector<TRecordPoint> TestPoints;
     TEpochStats First;
     TEpochStats Last;
 };
@@ -122,6 +134,7 @@ struct TRunState {
     {
         TTrainingRun Run(Network, FSample, Settings, Display);
         Display.Run = &Run;
+        Display.Settings = &Settings;
         return Run.Run();
     }
 
@@ -407,9 +420,30 @@ TEST(TrainingRun, NextRunAfterAFailureFeedsTheTrainingPartFirst)
     ASSERT_EQ(State.Display.TeachPoints.size(), 4u);
     const double Teach[] = {0.2, 0.9, 0.4, 0.6};
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_DOUBLE_EQ(State.Display.TeachPoints[i].first, (Teach[i] + 1) / 2) << i;
-    ASSERT_EQ(State.Display.TestErrors.size(), 2u);
+        EXPECT_DOUBLE_EQ(State.Display.TeachPoints[i].X, (Teach[i] + 1) / 2) << i;
+    ASSERT_EQ(State.Display.TestPoints.size(), 2u);
+    EXPECT_DOUBLE_EQ(State.Display.TestPoints[0].X, (0.5 + 1) / 2);
+    EXPECT_DOUBLE_EQ(State.Display.TestPoints[1].X, (0.1 + 1) / 2);
     EXPECT_EQ(State.FSample.FIndexPos, 0);
+}
+
+// The display is called after the first record of a run and then after as
+// many records (and epoch ends) as it asked for, so the window gets its turn
+// as often as it needs and a run is not called for every record in vain.
+TEST(TrainingRun, CallsTheDisplayAfterTheRecordsItAskedFor)
+{
+    // Three epochs of six records and an end each: 21 steps.
+    const struct {
+        std::int32_t RecordsPerCall;
+        int Calls;
+    } Cases[] = {{1, 21}, {2, 11}, {7, 3}, {20, 2}, {21, 1}, {0, 21}, {-5, 21}};
+    for (const auto& Case : Cases) {
+        TRunState State(DistinctSample(), 0.1, 4);
+        Limit(State.Settings, 2);
+        State.Display.RecordsPerCall = Case.RecordsPerCall;
+        EXPECT_EQ(State.Run(), TRunEnd::EpochLimit);
+        EXPECT_EQ(State.Display.Calls, Case.Calls) << Case.RecordsPerCall;
+    }
 }
 
 TEST(TrainingRun, BrokenIndexFailsBeforeFeeding)
@@ -494,6 +528,7 @@ TEST(TrainingRun, LearnsASmallSampleUntilTheCriteriaHold)
     TRecorder Display;
     TTrainingRun Run(Network, S, Settings, Display);
     Display.Run = &Run;
+    Display.Settings = &Settings;
 
     EXPECT_EQ(Run.Run(), TRunEnd::Success);
     EXPECT_LT(Network.Epoch, 5000);

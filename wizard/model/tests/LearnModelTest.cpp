@@ -35,13 +35,15 @@ public:
     void StopRequested() override { Calls.push_back("stop requested"); }
     void RunEnded() override { Calls.push_back("ended"); }
     void ShowMessage(const std::string& Text) override { Calls.push_back("message " + Text); }
-    void EpochStarted() override
+    TEpochRecords EpochStarted() override
     {
         ++Epochs;
         if (ThrowBadAlloc)
             throw std::bad_alloc();
+        return {};
     }
-    void TeachRecord(std::int32_t, double, double, double) override
+    // After every record.
+    std::int32_t RecordsFed() override
     {
         if (Epochs == StopInEpoch && !Stopped) {
             Stopped = true;
@@ -52,6 +54,7 @@ public:
             else
                 FModel.Learn.btnLearnClick(*this);
         }
+        return 1;
     }
     void ShowEpoch(const TEpochStats&) override { Calls.push_back("epoch " + FModel.sbStatus); }
 

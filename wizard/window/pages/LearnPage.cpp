@@ -32,20 +32,21 @@ constexpr int Help = 66;
 constexpr qint64 PumpIntervalMs = 100;
 // Reading the clock costs about a third of a small network's record, so it
 // is read about once a millisecond, whatever a record takes: the number of
-// records between two reads doubles while they take less than half a
-// millisecond and halves while they take more than two.
+// records the run feeds between two reads doubles while they take less than
+// half a millisecond and halves while they take more than two.
 constexpr qint64 ClockReadNs = 1000000;
 constexpr int MaxRecordsPerClockRead = 1 << 16;
 
 // The page shows the run that its model goes through: the button's caption
-// and Tag, the icon timer held still, and the drawing of every epoch. The
-// points and errors of the epoch going on are kept here; the points are
-// handed to the panels when it has ended, so whenever they paint they show
-// the last finished epoch, never a mixture of two. The histogram's counts,
-// the grid's texts and the requests to paint follow right before the window
-// processes its messages, and before the run's message and end: nothing can
-// look at the window in between (the run holds the thread), and a fast run
-// would otherwise count, write and ask for pictures that nobody sees.
+// and Tag, the icon timer held still, and the drawing of every epoch. The run
+// writes the points and errors of the epoch going on into arrays kept here;
+// the points are handed to the panels when it has ended, so whenever they
+// paint they show the last finished epoch, never a mixture of two. The
+// histogram's counts, the grid's texts and the requests to paint follow right
+// before the window processes its messages, and before the run's message and
+// end: nothing can look at the window in between (the run holds the thread),
+// and a fast run would otherwise count, write and ask for pictures that
+// nobody sees.
 class TLearnPage : public TWizardPage, private TLearnView {
     Q_DECLARE_TR_FUNCTIONS(TLearnPage)
 
@@ -59,7 +60,6 @@ private:
     void SetLearnButton(const QString& Caption, const QString& Hint);
     void SetCell(int Col, int Row, const QString& Text);
     void EnableTimer1(bool Enabled);
-    void PumpWhenDue();
     void ShowFinishedEpoch();
     void btnLearningCurveClick();
 
@@ -68,10 +68,9 @@ private:
     void StopRequested() override { btnLearn->setText(tr("Ждите...")); }
     void RunEnded() override;
     void ShowMessage(const std::string& Text) override;
-    void TeachRecord(std::int32_t Index, double X, double Y, double E) override;
-    void TestRecord(std::int32_t Index, double X, double Y, double E) override;
+    TEpochRecords EpochStarted() override;
+    std::int32_t RecordsFed() override;
     void ShowEpoch(const TEpochStats& Stats) override;
-    void EpochEnded(const TEpochStats& /*Stats*/) override { PumpWhenDue(); }
 
     THisto* hErrors;
     QFrame* Panel2;
@@ -83,18 +82,16 @@ private:
     TfrmLearningCurve* FLearningCurve = nullptr; // made when first asked for
     std::vector<TGraphPoint> FTeachPoints;
     std::vector<TGraphPoint> FTestPoints;
-    // The histogram's slot of each record's error.
-    std::vector<std::uint8_t> FTeachErrors;
-    std::vector<std::uint8_t> FTestErrors;
+    std::vector<double> FTeachErrors;
+    std::vector<double> FTestErrors;
     // The last finished epoch, while the histogram and the grid do not show it.
-    std::vector<std::uint8_t> FFinishedTeachErrors;
-    std::vector<std::uint8_t> FFinishedTestErrors;
+    std::vector<double> FFinishedTeachErrors;
+    std::vector<double> FFinishedTestErrors;
     TEpochStats FFinishedStats;
     bool FFinishedPending = false;
     QElapsedTimer FPumpClock;
     qint64 FLastClockRead = 0; // nanoseconds on FPumpClock
-    int FRecordsPerClockRead = 1;
-    int FRecordsToClockRead = 1;
+    std::int32_t FRecordsPerClockRead = 1;
 };
 
 TLearnPage::TLearnPage(TWizardModel& Model, TPageRunner& Runner) : TWizardPage(Model, Runner, "tsLearn", Help)
@@ -206,15 +203,16 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     const std::size_t testCount = gpTest->PountsCount() > 0 ? gpTest->PountsCount() : 0;
     FTeachPoints.resize(teachCount);
     FTestPoints.resize(testCount);
-    for (std::vector<std::uint8_t>* errors : {&FTeachErrors, &FFinishedTeachErrors})
+    for (std::vector<double>* errors : {&FTeachErrors, &FFinishedTeachErrors})
         errors->resize(teachCount);
-    for (std::vector<std::uint8_t>* errors : {&FTestErrors, &FFinishedTestErrors})
+    for (std::vector<double>* errors : {&FTestErrors, &FFinishedTestErrors})
         errors->resize(testCount);
     FFinishedPending = false;
     hErrors->repaint();
     FPumpClock.start();
     FLastClockRead = 0;
-    FRecordsPerClockRead = FRecordsToClockRead = 1;
+    // The run's first call comes after its first record.
+    FRecordsPerClockRead = 1;
 }
 
 void TLearnPage::btnLearningCurveClick()
@@ -244,10 +242,13 @@ void TLearnPage::RunEnded()
     EnableTimer1(true);
 }
 
-void TLearnPage::PumpWhenDue()
+TEpochRecords TLearnPage::EpochStarted()
 {
-    if (--FRecordsToClockRead > 0)
-        return;
+    return {{FTeachPoints.data(), FTeachErrors.data()}, {FTestPoints.data(), FTestErrors.data()}};
+}
+
+std::int32_t TLearnPage::RecordsFed()
+{
     const qint64 elapsed = FPumpClock.nsecsElapsed();
     const qint64 sinceRead = elapsed - FLastClockRead;
     FLastClockRead = elapsed;
@@ -255,32 +256,19 @@ void TLearnPage::PumpWhenDue()
         FRecordsPerClockRead *= 2;
     else if (sinceRead > 2 * ClockReadNs && FRecordsPerClockRead > 1)
         FRecordsPerClockRead /= 2;
-    FRecordsToClockRead = FRecordsPerClockRead;
-    if (elapsed < PumpIntervalMs * 1000000)
-        return;
-    ShowFinishedEpoch();
-    FModel.ProcessMessages();
-    FPumpClock.start();
-    FLastClockRead = 0;
-}
-
-void TLearnPage::TeachRecord(std::int32_t Index, double X, double Y, double E)
-{
-    FTeachPoints[Index] = {X, Y};
-    FTeachErrors[Index] = THistoCounts::SlotOf(E);
-    PumpWhenDue();
-}
-
-void TLearnPage::TestRecord(std::int32_t Index, double X, double Y, double E)
-{
-    FTestPoints[Index] = {X, Y};
-    FTestErrors[Index] = THistoCounts::SlotOf(E);
-    PumpWhenDue();
+    if (elapsed >= PumpIntervalMs * 1000000) {
+        ShowFinishedEpoch();
+        FModel.ProcessMessages();
+        FPumpClock.start();
+        FLastClockRead = 0;
+    }
+    return FRecordsPerClockRead;
 }
 
 void TLearnPage::ShowEpoch(const TEpochStats& Stats)
 {
-    // The panels give back their old points, which the next epoch overwrites.
+    // The panels give back their old points, which the next epoch overwrites;
+    // the errors are counted only for an epoch that is shown.
     gpTeach->SetPoints(FTeachPoints);
     gpTest->SetPoints(FTestPoints);
     FTeachErrors.swap(FFinishedTeachErrors);
@@ -295,10 +283,10 @@ void TLearnPage::ShowFinishedEpoch()
         return;
     FFinishedPending = false;
     THistoCounts errors;
-    for (const std::uint8_t slot : FFinishedTeachErrors)
-        errors.AddTeachSlot(slot);
-    for (const std::uint8_t slot : FFinishedTestErrors)
-        errors.AddTestSlot(slot);
+    for (const double error : FFinishedTeachErrors)
+        errors.AddTeachError(error);
+    for (const double error : FFinishedTestErrors)
+        errors.AddTestError(error);
     hErrors->SetCounts(errors);
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 3; ++row)
