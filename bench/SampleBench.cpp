@@ -121,6 +121,15 @@ void BM_ReadTextSample(benchmark::State& State)
 {
     BM_ReadSample<ReadTextSample>(State, "sample.txt", ' ');
 }
+// The same on the conversion for every x86-64 processor, beside the one the
+// processor chose.
+void BM_ReadTextSampleBaseline(benchmark::State& State)
+{
+    const TTextScanPath path = ActiveTextScanPath();
+    SelectTextScanPath(TTextScanPath::Baseline);
+    BM_ReadSample<ReadTextSample>(State, "sample.txt", ' ');
+    SelectTextScanPath(path);
+}
 void BM_ReadCsvSample(benchmark::State& State)
 {
     BM_ReadSample<ReadCsvSample>(State, "sample.csv", ',');
@@ -191,6 +200,7 @@ void BM_ReadWideCsvSample(benchmark::State& State)
 
 BENCHMARK(BM_FreadSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadTextSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ReadTextSampleBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadCsvSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadWideTextSample)
     ->Arg(200'000)
@@ -215,6 +225,8 @@ int main(int argc, char** argv)
     reporter.PrintHead("", "fread ns", "reader ns");
     reporter.PrintRatio("text reader", "BM_FreadSample/min_time:3.000/real_time",
                         "BM_ReadTextSample/min_time:3.000/real_time");
+    reporter.PrintRatio("text, baseline path", "BM_FreadSample/min_time:3.000/real_time",
+                        "BM_ReadTextSampleBaseline/min_time:3.000/real_time");
     reporter.PrintRatio("CSV reader", "BM_FreadSample/min_time:3.000/real_time",
                         "BM_ReadCsvSample/min_time:3.000/real_time");
     return 0;

@@ -3,7 +3,8 @@
 // by record, the numbers that ScanNumbers (the reader's plain line scanner)
 // finds in the file's accepted lines, bit for bit; a refused one holds a line
 // that ScanNumbers refuses too, or a header refused on its own. Read through
-// a small buffer, an opened sample reads the same.
+// a small buffer and on the other conversion path, an opened sample reads
+// the same.
 #include "Errors.h"
 #include "FuzzSample.h"
 #include "TextSample.h"
@@ -91,9 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
     Require(r == sample->FRecordCount, "every record is an accepted line");
     // The same file through a small buffer, which cuts its lines and numbers
-    // at other places, reads the same.
+    // at other places, and on the other path of the number conversion (when
+    // the processor has both), reads the same.
+    const TTextScanPath path = ActiveTextScanPath();
+    SelectTextScanPath(path == TTextScanPath::Baseline ? TTextScanPath::Sse41 : TTextScanPath::Baseline);
     TSample cut;
     ReadTextSample(cut, WriteFuzzFile(Data, Size, ".txt"), 1 + Size % 97);
+    SelectTextScanPath(path);
     Require(cut.FRecordCount == sample->FRecordCount && cut.FSkippedLineCount == sample->FSkippedLineCount &&
                 cut.FSkippedLines == sample->FSkippedLines,
             "a small buffer gives the same records and skipped lines");

@@ -11,9 +11,14 @@
 #include <fast_float/fast_float.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define KORVALIS_TEXT_SCAN_SSE41
+#include <immintrin.h>
 #endif
 #include <cmath>
 #include <cstring>
@@ -298,6 +303,23 @@ std::uint64_t ClassesFrom(std::uint64_t Here, std::uint64_t After, int Offset)
 constexpr std::uint64_t LeadingBytes[] = {
     0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF};
 
+// The mantissa of a number of Whole digits (0 to 7) before its point and
+// Fraction (-1 without a point, to 8) after it at Start, where 16 bytes can
+// be read: the whole part and the fraction as eight digits each, the number
+// times 10^8, below 10^15 and so exact.
+struct TScalarMantissa {
+    static double Of(const unsigned char* Start, int Whole, int Fraction)
+    {
+        std::uint64_t wholeDigits, fractionDigits;
+        std::memcpy(&wholeDigits, Start, sizeof wholeDigits);
+        std::memcpy(&fractionDigits, Start + Whole + 1, sizeof fractionDigits);
+        const std::uint64_t mantissa = EightDigitsValue(wholeDigits << (64 - 8 * Whole)) * 100000000 +
+            EightDigitsValue(fractionDigits & LeadingBytes[std::max(Fraction, 0)]);
+        // As a signed integer, the conversion needs no branch for the top bit.
+        return static_cast<double>(static_cast<std::int64_t>(mantissa));
+    }
+};
+
 // The numbers of a classified line, where the 64 bytes after the line can be
 // read; the first FieldCount go to Buffer, the rest to Buffer[FieldCount].
 // The length of a number's run of number characters, of its digits and of its
@@ -305,10 +327,14 @@ constexpr std::uint64_t LeadingBytes[] = {
 // one number's conversion need not wait for the search of the next. A number
 // of up to seven digits before the point and eight after it, with or without
 // an exponent of one or two digits (nearly every number of a sample),
-// converts on one path; every other number is left to ReadNumber. Returns the
-// count of numbers.
-std::int64_t ScanClassifiedLine(std::string_view Line, const std::vector<TByteClasses>& Classes, double* Buffer,
-                                std::int32_t FieldCount)
+// converts on one path, its mantissa (the number times 10^8) given by
+// TMantissa::Of(Start, Whole, Fraction); every other number is left to
+// ReadNumber. Returns the count of numbers. Always inlined, so that each
+// path's function below compiles it for its own processor.
+template <class TMantissa>
+[[gnu::always_inline]] inline std::int64_t ScanClassifiedLineWith(std::string_view Line,
+                                                                  const std::vector<TByteClasses>& Classes,
+                                                                  double* Buffer, std::int32_t FieldCount)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
     const auto end = begin + Line.size();
@@ -337,16 +363,7 @@ std::int64_t ScanClassifiedLine(std::string_view Line, const std::vector<TByteCl
             const unsigned char* start = begin + at;
             double value;
             if (whole <= 7 && fraction <= 8 && (points & (points - 1)) == 0) {
-                // The whole part and the fraction as eight digits each: the
-                // mantissa is the number times 10^8, below 10^15, so exact.
-                std::uint64_t wholeDigits, fractionDigits;
-                std::memcpy(&wholeDigits, start, sizeof wholeDigits);
-                std::memcpy(&fractionDigits, start + whole + 1, sizeof fractionDigits);
-                const std::uint64_t mantissa = EightDigitsValue(wholeDigits << (64 - 8 * whole)) * 100000000 +
-                    EightDigitsValue(fractionDigits & LeadingBytes[std::max(fraction, 0)]);
-                // As a signed integer, the conversion needs no branch for the
-                // top bit.
-                value = static_cast<double>(static_cast<std::int64_t>(mantissa));
+                value = TMantissa::Of(start, whole, fraction);
                 next = at + static_cast<std::size_t>(run);
                 if ((start[run] | 0x20) != 'e' || fraction == 0) {
                     // Clinger's fast path: both operands exact, so the one
@@ -385,7 +402,98 @@ std::int64_t ScanClassifiedLine(std::string_view Line, const std::vector<TByteCl
     return count;
 }
 
+std::int64_t ScanClassifiedLine(std::string_view Line, const std::vector<TByteClasses>& Classes, double* Buffer,
+                                std::int32_t FieldCount)
+{
+    return ScanClassifiedLineWith<TScalarMantissa>(Line, Classes, Buffer, FieldCount);
+}
+
+#if defined(KORVALIS_TEXT_SCAN_SSE41)
+
+// For a number of Whole digits (0 to 7) before its point and Fraction (-1
+// without a point, to 8) after it, the byte shuffle that takes its 16 bytes
+// to 16 digits: the whole part right-aligned in the first eight, the
+// fraction left-aligned in the last eight, zeros elsewhere.
+struct TDigitShuffle {
+    alignas(16) std::int8_t Bytes[16];
+};
+constexpr auto DigitShuffles = [] {
+    std::array<std::array<TDigitShuffle, 10>, 8> table{};
+    for (int whole = 0; whole < 8; ++whole)
+        for (int fraction = -1; fraction <= 8; ++fraction) {
+            std::int8_t* bytes = table[whole][fraction + 1].Bytes;
+            std::fill(bytes, bytes + 16, std::int8_t(-128)); // a zero
+            for (int j = 0; j < whole; ++j)
+                bytes[8 - whole + j] = static_cast<std::int8_t>(j);
+            for (int j = 0; j < fraction; ++j)
+                bytes[8 + j] = static_cast<std::int8_t>(whole + 1 + j);
+        }
+    return table;
+}();
+
+// TScalarMantissa with SSSE3 and SSE4.1: the 16 bytes shuffled to the
+// number's digits at once, then pairs, groups of four and the two
+// eight-digit halves each by one multiply-add of all lanes.
+struct TVectorMantissa {
+    [[gnu::target("sse4.1")]] static double Of(const unsigned char* Start, int Whole, int Fraction)
+    {
+        const __m128i values =
+            _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Start)), _mm_set1_epi8('0'));
+        const __m128i digits = _mm_shuffle_epi8(
+            values, _mm_load_si128(reinterpret_cast<const __m128i*>(DigitShuffles[Whole][Fraction + 1].Bytes)));
+        const __m128i pairs = _mm_maddubs_epi16(digits, _mm_set1_epi16(1 << 8 | 10));
+        const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(1 << 16 | 100));
+        // The whole part in the low 32 bits, the fraction in the next.
+        const __m128i halves = _mm_madd_epi16(_mm_packus_epi32(fours, fours), _mm_set1_epi32(1 << 16 | 10000));
+        const __m128i mantissa =
+            _mm_add_epi64(_mm_mul_epu32(halves, _mm_set1_epi64x(100000000)), _mm_srli_epi64(halves, 32));
+        return static_cast<double>(_mm_cvtsi128_si64(mantissa));
+    }
+};
+
+[[gnu::target("sse4.1")]] std::int64_t ScanClassifiedLineSse41(std::string_view Line,
+                                                               const std::vector<TByteClasses>& Classes, double* Buffer,
+                                                               std::int32_t FieldCount)
+{
+    return ScanClassifiedLineWith<TVectorMantissa>(Line, Classes, Buffer, FieldCount);
+}
+
+bool ProcessorHasSse41()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1");
+}
+
+#else
+
+bool ProcessorHasSse41()
+{
+    return false;
+}
+
+#endif
+
+TTextScanPath ActiveScanPath = ProcessorHasSse41() ? TTextScanPath::Sse41 : TTextScanPath::Baseline;
+
 } // namespace
+
+bool TextScanPathSupported(TTextScanPath Path)
+{
+    return Path == TTextScanPath::Baseline || ProcessorHasSse41();
+}
+
+TTextScanPath ActiveTextScanPath()
+{
+    return ActiveScanPath;
+}
+
+bool SelectTextScanPath(TTextScanPath Path)
+{
+    if (!TextScanPathSupported(Path))
+        return false;
+    ActiveScanPath = Path;
+    return true;
+}
 
 bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
@@ -427,9 +535,15 @@ void ReadTextSample(TSample& Sample, const std::string& FileName, std::size_t Bu
     std::vector<std::int64_t> skipped;
     while (reader.ReadTextLine(line)) {
         ++lineNumber;
-        const std::int64_t count = ClassifyLine(line, classes)
-            ? ScanClassifiedLine(line, classes, record.data(), fieldCount)
-            : ScanLineByByte(line, record.data(), fieldCount);
+        std::int64_t count;
+        if (!ClassifyLine(line, classes))
+            count = ScanLineByByte(line, record.data(), fieldCount);
+#if defined(KORVALIS_TEXT_SCAN_SSE41)
+        else if (ActiveScanPath == TTextScanPath::Sse41)
+            count = ScanClassifiedLineSse41(line, classes, record.data(), fieldCount);
+#endif
+        else
+            count = ScanClassifiedLine(line, classes, record.data(), fieldCount);
         if (count != fieldCount) {
             // Blank lines, the lone LF of a CR LF file and lines of words are
             // no data; a line of numbers is a record lost.

@@ -43,6 +43,18 @@ inline bool IsNumberChar(unsigned char c)
 // MsgTextSampleError, whatever the count.
 bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount);
 
+// The conversion of a data line's numbers exists twice: for every x86-64
+// processor, and for processors with SSSE3 and SSE4.1, where a number's
+// digits are converted by a few instructions on all of them at once. Both
+// give the same values bit for bit; the best one the processor has is chosen
+// when the program starts.
+enum class TTextScanPath { Baseline, Sse41 };
+bool TextScanPathSupported(TTextScanPath Path);
+TTextScanPath ActiveTextScanPath();
+// Tests and benchmarks run both paths on one machine; the programs never call
+// it. An unsupported path is refused (the result is false, nothing changes).
+bool SelectTextScanPath(TTextScanPath Path);
+
 // Reads the file into FFieldCount, FFields (Name and Values only) and
 // FRecordCount of Sample; lines whose count of numbers is not the field count
 // are passed over, and those of them that hold a number are counted in

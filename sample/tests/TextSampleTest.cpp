@@ -227,12 +227,41 @@ TEST(TextLineReader, JoinsLinesAcrossBufferRefills)
 
 namespace {
 
+// The tests below run on every path of the number conversion that the
+// processor has.
+class OnTextScanPath : public testing::TestWithParam<TTextScanPath> {
+protected:
+    void SetUp() override
+    {
+        if (!TextScanPathSupported(GetParam()))
+            GTEST_SKIP() << "the path is not supported by this processor";
+        ASSERT_TRUE(SelectTextScanPath(GetParam()));
+    }
+    void TearDown() override { SelectTextScanPath(FStartPath); }
+
+private:
+    TTextScanPath FStartPath = ActiveTextScanPath();
+};
+
+std::string PathName(TTextScanPath Path)
+{
+    return Path == TTextScanPath::Sse41 ? "Sse41" : "Baseline";
+}
+
+void PrintTo(TTextScanPath Path, std::ostream* Out)
+{
+    *Out << PathName(Path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, OnTextScanPath, testing::Values(TTextScanPath::Baseline, TTextScanPath::Sse41),
+                         [](const testing::TestParamInfo<TTextScanPath>& Info) { return PathName(Info.param); });
+
 // Numbers of every shape the reader converts in its fast paths (up to eight
 // digits before and after the point, sixteen bytes at a time) and beyond
 // them, placed at every distance from the end of a line: each reads as the
 // correctly rounded double that fast_float makes of the same text, and the
 // file reads as ScanNumbers reads its lines one by one.
-TEST(TextSampleReads, EveryShapeOfNumberAsFastFloatConvertsIt)
+TEST_P(OnTextScanPath, EveryShapeOfNumberAsFastFloatConvertsIt)
 {
     std::mt19937_64 random(2024);
     const auto digits = [&](std::uint64_t Count) {
@@ -323,7 +352,7 @@ std::optional<TLineByLine> ReadLineByLine(std::string_view Text, std::int32_t Fi
 // a 64-byte word, with every kind of line end and with the read buffer cut
 // anywhere: the reader reads what ScanNumbers reads line by line, bit for bit,
 // and refuses a file exactly when one of its lines does not convert.
-TEST(TextSampleReads, AsScanNumbersAcrossWordsBuffersAndLineEnds)
+TEST_P(OnTextScanPath, AsScanNumbersAcrossWordsBuffersAndLineEnds)
 {
     const char* const lines[] = {
         "-1.25e-3 7", "12345678.5 -0.000001",
