@@ -248,11 +248,6 @@ std::string PathName(TTextScanPath Path)
     return Path == TTextScanPath::Sse41 ? "Sse41" : "Baseline";
 }
 
-void PrintTo(TTextScanPath Path, std::ostream* Out)
-{
-    *Out << PathName(Path);
-}
-
 INSTANTIATE_TEST_SUITE_P(Paths, OnTextScanPath, testing::Values(TTextScanPath::Baseline, TTextScanPath::Sse41),
                          [](const testing::TestParamInfo<TTextScanPath>& Info) { return PathName(Info.param); });
 
