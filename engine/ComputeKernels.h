@@ -35,6 +35,10 @@ struct TComputeKernels {
     // Applies the pending updates without a forward pass; null where
     // BackPropagate changes the weights itself.
     void (*ApplyUpdates)(std::span<TNetworkLayer> Layers);
+    // One weight's pending change, by this path's arithmetic: Delta times
+    // Factor plus MomentumTerm (the momentum times the last change); null
+    // where ApplyUpdates is.
+    double (*PendingChange)(double Delta, double Factor, double MomentumTerm);
 };
 
 extern const TComputeKernels BaselineKernels;

@@ -443,7 +443,13 @@ KORVALIS_AVX2 void BackPropagate(std::span<TNetworkLayer> Layers, const double* 
     }
 }
 
-constinit const TComputeKernels Kernels{Propagate, BackPropagate, ApplyUpdates};
+// One fused multiply-add, as Updated computes each change.
+double PendingChange(double Delta, double Factor, double MomentumTerm)
+{
+    return std::fma(Delta, Factor, MomentumTerm);
+}
+
+constinit const TComputeKernels Kernels{Propagate, BackPropagate, ApplyUpdates, PendingChange};
 
 } // namespace
 

@@ -368,6 +368,13 @@ void ApplyUpdates(std::span<TNetworkLayer> Layers)
     }
 }
 
+// A multiplication and an addition, two roundings, as BackRow and
+// AddUpdatedPanelSums compute each change.
+double PendingChange(double Delta, double Factor, double MomentumTerm)
+{
+    return Delta * Factor + MomentumTerm;
+}
+
 } // namespace
 
-constinit const TComputeKernels BaselineKernels{Propagate, BackPropagate, ApplyUpdates};
+constinit const TComputeKernels BaselineKernels{Propagate, BackPropagate, ApplyUpdates, PendingChange};

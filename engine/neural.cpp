@@ -241,14 +241,10 @@ double TNeuralNetwork::GetW(std::int32_t Layer, std::int32_t From, std::int32_t 
     const double w = upper.Weights()[k];
     if (!upper.UpdatePending)
         return w;
-    // The weight as the pending update will leave it, by the same arithmetic:
-    // the baseline path multiplies and adds in two roundings.
-    const double delta = upper.PendingDeltas()[To];
-    const double factor = upper.PendingFactors()[From];
-    const double momentum = upper.PendingMomentum * upper.WeightChanges()[k];
-    const double change =
-        FPendingKernels == &BaselineKernels ? delta * factor + momentum : std::fma(delta, factor, momentum);
-    return w + change;
+    // The weight as the pending update will leave it, by the same arithmetic.
+    return w +
+        FPendingKernels->PendingChange(upper.PendingDeltas()[To], upper.PendingFactors()[From],
+                                       upper.PendingMomentum * upper.WeightChanges()[k]);
 }
 
 void TNeuralNetwork::SetW(std::int32_t Layer, std::int32_t From, std::int32_t To, double Value)
