@@ -146,7 +146,7 @@ private:
         RequireFinite(E, "a record's error");
     }
     struct TPart {
-        std::vector<TRecordPoint> Points;
+        std::vector<TGraphPoint> Points;
         std::vector<double> Errors;
         TPartRecords Records() { return {Points.data(), Errors.data()}; }
     };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "EpochStats.h"
-#include "RecordPoint.h"
+#include "GraphPoint.h"
 #include "Sample.h"
 #include "neural.h"
 
@@ -43,7 +43,7 @@ struct TTrainingSettings {
 // element per record of the part in the order they are fed: its point and
 // its error. Both arrays or neither.
 struct TPartRecords {
-    TRecordPoint* Points = nullptr;
+    TGraphPoint* Points = nullptr;
     double* Errors = nullptr;
 };
 

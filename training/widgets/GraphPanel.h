@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RecordPoint.h"
+#include "GraphPoint.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,10 +9,6 @@
 
 #include <cstdint>
 #include <vector>
-
-// The points are the ones a training run writes, so a run's epoch is handed
-// over without copying.
-using TGraphPoint = TRecordPoint;
 
 // A black square with a 10 x 10 grid and the rising diagonal, on which a fixed
 // number of points with values in 0 ... 1 are plotted. The training page puts

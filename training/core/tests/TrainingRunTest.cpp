@@ -93,8 +93,8 @@ public:
         for (const std::vector<double>* Errors : {&TeachErrors, &TestErrors})
             for (const double E : *Errors)
                 EXPECT_FALSE(std::isnan(E));
-        for (const std::vector<TRecordPoint>* Points : {&TeachPoints, &TestPoints})
-            for (const TRecordPoint& P : *Points)
+        for (const std::vector<TGraphPoint>* Points : {&TeachPoints, &TestPoints})
+            for (const TGraphPoint& P : *Points)
                 EXPECT_FALSE(std::isnan(P.X) || std::isnan(P.Y));
     }
 
@@ -107,8 +107,8 @@ public:
     int Shown = 0;
     std::vector<double> TeachErrors;
     std::vector<double> TestErrors;
-    std::vector<TRecordPoint> TeachPoints;
-    std::vector<TRecordPoint> TestPoints;
+    std::vector<TGraphPoint> TeachPoints;
+    std::vector<TGraphPoint> TestPoints;
     TEpochStats First;
     TEpochStats Last;
 };

@@ -5,7 +5,7 @@
 // targets, Y from the network's outputs, both (v + 1) / 2 averaged over the
 // outputs, so a perfect network puts it on the diagonal. The run writes them
 // and the panels draw them, so both use this one type.
-struct TRecordPoint {
+struct TGraphPoint {
     double X = 0;
     double Y = 0;
 };
