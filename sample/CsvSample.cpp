@@ -275,7 +275,7 @@ private:
             FFields[j].Name = utf8 ? FNames[j] : CP1251ToUtf8(FNames[j]);
         FRecord.resize(FNames.size());
         const std::int64_t dataBytes = FFileSize - nameBytes - (fieldCount - 1);
-        FValues = std::make_unique<TValueCollector>(FFields, std::max<std::int64_t>(dataBytes, 0) / (2 * fieldCount));
+        FValues = std::make_unique<TValueCollector>(FFields, dataBytes);
     }
 
     bool IsBlank(char c) const { return IsCellBlank(static_cast<unsigned char>(c), FDelimiter == '\t'); }

@@ -31,6 +31,7 @@ bool TTextLineReader::Refill()
         return false;
     if (FStart > 0) {
         std::memmove(FBuffer.data(), FBuffer.data() + FStart, FEnd - FStart);
+        FBufferAt += static_cast<std::int64_t>(FStart);
         FEnd -= FStart;
         FStart = 0;
     }
@@ -47,6 +48,7 @@ bool TTextLineReader::Refill()
         FSkipLF = false;
     }
     FEnd += got;
+    FBuffer[FEnd] = '\0';
     return got > 0;
 }
 

@@ -24,12 +24,15 @@ public:
     bool Opened() const { return FFile != nullptr; }
     // The file's size when it was opened.
     std::int64_t FileSize() const { return FFileSize; }
+    // The bytes of the file behind the lines returned so far.
+    std::int64_t Position() const { return FBufferAt + static_cast<std::int64_t>(FStart); }
     // True when reading failed midway (the lines already read stand).
     bool Failed() const { return FFailed; }
 
     // The next line, valid until the next call; false at the end of the file.
-    // The Padding bytes after the line's end can be read too (whatever they
-    // hold), so that a scanner may load a word at a time.
+    // The Padding bytes after the line's end can be read too, so that a
+    // scanner may load a word at a time; the first of them is the line's end
+    // (a CR or an LF), or a zero byte after the file's last line.
     bool ReadTextLine(std::string_view& Line);
     static constexpr std::size_t Padding = 64;
 
@@ -40,8 +43,9 @@ private:
     std::FILE* FFile = nullptr;
     std::int64_t FFileSize = 0;
     std::vector<char> FBuffer;
-    std::size_t FStart = 0; // first byte not yet returned
-    std::size_t FEnd = 0;   // end of the bytes read
+    std::int64_t FBufferAt = 0; // where in the file the buffer's first byte lies
+    std::size_t FStart = 0;     // first byte not yet returned
+    std::size_t FEnd = 0;       // end of the bytes read
     bool FEof = false;
     bool FFailed = false;
     bool FSkipLF = false; // the last line ended with the buffer's last byte, a CR

@@ -207,22 +207,13 @@ std::int64_t ScanLineByByte(std::string_view Line, double* Buffer, std::int32_t 
     return count;
 }
 
-// A line's bytes in classes, 64 bytes to a word: bit k of word i stands for
-// byte 64 i + k; bytes past the line's end are in no class.
-struct TByteClasses {
-    std::uint64_t Digits = 0;
-    std::uint64_t NumberChars = 0;
-    std::uint64_t Starts = 0;   // digits directly after a byte that is no number character
-    std::uint64_t Negative = 0; // bytes after a minus that follows no number character
-};
-
 // Bits of the 16 bytes at P: digits, number characters, minus signs and
 // commas.
 struct TClassBits {
     unsigned Digits, NumberChars, Minus, Commas;
 };
 
-TClassBits ClassifySixteen(const unsigned char* P)
+[[gnu::always_inline]] inline TClassBits ClassifySixteen(const unsigned char* P)
 {
 #if defined(__SSE2__)
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
@@ -246,42 +237,54 @@ TClassBits ClassifySixteen(const unsigned char* P)
 #endif
 }
 
-// Classifies the line into Classes (a word per 64 bytes and a last word of
-// zeros), where the 64 bytes after it can be read. False when a run of number
-// characters begins with a point or a comma (its first digit is then no
-// start) or the line holds a comma (which no number read by the classes may
-// hold): the line is then left to the scan a byte at a time.
-bool ClassifyLine(std::string_view Line, std::vector<TByteClasses>& Classes)
+// Bits of the digits among the 16 bytes at P.
+[[gnu::always_inline]] inline unsigned DigitBits(const unsigned char* P)
 {
-    const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
-    const std::size_t size = Line.size();
-    const std::size_t words = (size + 63) / 64;
-    Classes.resize(words + 1);
-    Classes[words] = {};
-    std::uint64_t lastNumberChars = 0, lastMinus = 0, irregular = 0;
-    for (std::size_t i = 0; i < words; ++i) {
-        std::uint64_t digits = 0, numberChars = 0, minus = 0, commas = 0;
-        for (int k = 0; k < 4; ++k) {
-            const TClassBits bits = ClassifySixteen(begin + 64 * i + 16 * k);
-            digits |= std::uint64_t(bits.Digits) << 16 * k;
-            numberChars |= std::uint64_t(bits.NumberChars) << 16 * k;
-            minus |= std::uint64_t(bits.Minus) << 16 * k;
-            commas |= std::uint64_t(bits.Commas) << 16 * k;
-        }
-        const std::size_t left = size - 64 * i;
-        const std::uint64_t inLine = left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1;
-        digits &= inLine;
-        numberChars &= inLine;
-        minus &= inLine;
-        const std::uint64_t afterNumberChar = numberChars << 1 | lastNumberChars >> 63;
-        const std::uint64_t twoAfterNumberChar = numberChars << 2 | lastNumberChars >> 62;
-        const std::uint64_t afterMinus = minus << 1 | lastMinus >> 63;
-        Classes[i] = {digits, numberChars, digits & ~afterNumberChar, afterMinus & ~twoAfterNumberChar};
-        irregular |= (numberChars & ~digits & ~afterNumberChar) | (commas & inLine);
-        lastNumberChars = numberChars;
-        lastMinus = minus;
+#if defined(__SSE2__)
+    const __m128i values = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), _mm_set1_epi8('0'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+#else
+    unsigned bits = 0;
+    for (int k = 0; k < 16; ++k)
+        bits |= unsigned(IsDigit(P[k])) << k;
+    return bits;
+#endif
+}
+
+// A line's 64 bytes from the word's first one, in classes: bit k stands for
+// the word's byte k; bytes past the line's end are in no class.
+struct TWordClasses {
+    std::uint64_t Starts;   // digits directly after a byte that is no number character
+    std::uint64_t Negative; // bytes after a minus that follows no number character
+    // Runs of number characters that begin with a point or a comma, and
+    // commas (which no number of the fast path may hold).
+    std::uint64_t Irregular;
+};
+
+// Classifies the 64 bytes at Word, of which Left are the line's; Last holds
+// the number characters and the minus signs of the word before.
+[[gnu::always_inline]] inline TWordClasses ClassifyWord(const unsigned char* Word, std::size_t Left,
+                                                        std::uint64_t& LastNumberChars, std::uint64_t& LastMinus)
+{
+    std::uint64_t digits = 0, numberChars = 0, minus = 0, commas = 0;
+    for (int k = 0; k < 4; ++k) {
+        const TClassBits bits = ClassifySixteen(Word + 16 * k);
+        digits |= std::uint64_t(bits.Digits) << 16 * k;
+        numberChars |= std::uint64_t(bits.NumberChars) << 16 * k;
+        minus |= std::uint64_t(bits.Minus) << 16 * k;
+        commas |= std::uint64_t(bits.Commas) << 16 * k;
     }
-    return irregular == 0;
+    const std::uint64_t inLine = Left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << Left) - 1;
+    digits &= inLine;
+    numberChars &= inLine;
+    minus &= inLine;
+    const std::uint64_t afterNumberChar = numberChars << 1 | LastNumberChars >> 63;
+    const std::uint64_t twoAfterNumberChar = numberChars << 2 | LastNumberChars >> 62;
+    const std::uint64_t afterMinus = minus << 1 | LastMinus >> 63;
+    LastNumberChars = numberChars;
+    LastMinus = minus;
+    return {digits & ~afterNumberChar, afterMinus & ~twoAfterNumberChar,
+            (numberChars & ~digits & ~afterNumberChar) | (commas & inLine)};
 }
 
 // The index of the lowest bit set in Bits, which is not 0: a single
@@ -289,14 +292,6 @@ bool ClassifyLine(std::string_view Line, std::vector<TByteClasses>& Classes)
 int LowestBit(std::uint64_t Bits)
 {
     return __builtin_ctzll(Bits);
-}
-
-// The 64 bits from bit Offset (0 to 63) of the words Here and After, Here
-// the lower. Two plain shifts: the double shift of a 128-bit integer, one
-// instruction, made the whole read 15 % slower on this machine's processor.
-std::uint64_t ClassesFrom(std::uint64_t Here, std::uint64_t After, int Offset)
-{
-    return Here >> Offset | After << 1 << (63 - Offset);
 }
 
 // Masks of the first Count bytes of a word, Count from 0 to 8.
@@ -320,52 +315,56 @@ struct TScalarMantissa {
     }
 };
 
-// The numbers of a classified line, where the 64 bytes after the line can be
-// read; the first FieldCount go to Buffer, the rest to Buffer[FieldCount].
-// The length of a number's run of number characters, of its digits and of its
-// exponent are bit scans of the classes, so no step goes a byte at a time and
-// one number's conversion need not wait for the search of the next. A number
-// of up to seven digits before the point and eight after it, with or without
-// an exponent of one or two digits (nearly every number of a sample),
-// converts on one path, its mantissa (the number times 10^8) given by
+// The numbers of a line, where the 64 bytes after it can be read and the
+// byte right after it is no number character; the first FieldCount go to
+// Buffer, the rest to Buffer[FieldCount]. The line is classified 64 bytes at
+// a time, and the numbers of each word are found from its starts by a bit
+// scan, so no step goes a byte at a time and one number's conversion need
+// not wait for the search of the next. A number of up to seven digits before
+// the point and eight after it, with or without an exponent of one or two
+// digits (nearly every number of a sample), converts on one path: its digits
+// are the bits of its own 16 bytes, its mantissa (the number times 10^8)
 // TMantissa::Of(Start, Whole, Fraction); every other number is left to
-// ReadNumber. Returns the count of numbers. Always inlined, so that each
-// path's function below compiles it for its own processor.
+// ReadNumber. A line where a run of number characters begins with a point or
+// a comma (its first digit is then no start), or that holds a comma, is left
+// to the scan a byte at a time. Returns the count of numbers. Always
+// inlined, so that each path's function below compiles it for its own
+// processor.
 template <class TMantissa>
-[[gnu::always_inline]] inline std::int64_t ScanClassifiedLineWith(std::string_view Line,
-                                                                  const std::vector<TByteClasses>& Classes,
-                                                                  double* Buffer, std::int32_t FieldCount)
+[[gnu::always_inline]] inline std::int64_t ScanLineWith(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
     const auto end = begin + Line.size();
     std::int64_t count = 0;
     std::size_t next = 0; // the first byte after the last number
-    for (std::size_t w = 0; w + 1 < Classes.size(); ++w) {
-        const TByteClasses& here = Classes[w];
-        const TByteClasses& after = Classes[w + 1];
-        for (std::uint64_t starts = here.Starts; starts != 0; starts &= starts - 1) {
+    std::uint64_t lastNumberChars = 0, lastMinus = 0;
+    for (std::size_t word = 0; word < Line.size(); word += 64) {
+        const TWordClasses classes = ClassifyWord(begin + word, Line.size() - word, lastNumberChars, lastMinus);
+        if (classes.Irregular != 0)
+            return ScanLineByByte(Line, Buffer, FieldCount);
+        for (std::uint64_t starts = classes.Starts; starts != 0; starts &= starts - 1) {
             const int offset = LowestBit(starts);
-            const std::size_t at = 64 * w + static_cast<std::size_t>(offset);
+            const std::size_t at = word + static_cast<std::size_t>(offset);
             if (at < next)
                 continue; // the digits of an exponent
-            // The classes of the 64 bytes from the number's first digit.
-            const std::uint64_t digits = ClassesFrom(here.Digits, after.Digits, offset);
-            const std::uint64_t numberChars = ClassesFrom(here.NumberChars, after.NumberChars, offset);
-            // A run longer than 63 bytes counts as 63: either way it is no
-            // number of the fast path.
-            constexpr std::uint64_t top = std::uint64_t(1) << 63;
-            const int run = LowestBit(~numberChars | top);
-            const int whole = LowestBit(~digits | top);
-            const int fraction = run - whole - 1; // -1 without a point
-            // The points of the run (the line holds no comma): none, or the
-            // one after the whole part.
-            const std::uint64_t points = numberChars & ~digits & ((std::uint64_t(2) << (run - 1)) - 1);
             const unsigned char* start = begin + at;
+            // The 16 bytes from the number's first digit: a byte that is no
+            // digit ends each of its parts, the 17th byte ending them at the
+            // latest, and the byte after the whole run must then be no
+            // digit and no second point.
+            const unsigned others = ~DigitBits(start); // never 0
+            const int whole = __builtin_ctz(others);
+            // Without a branch, which the integers among the numbers would
+            // make hard to predict.
+            const int point = start[whole] == '.';
+            const int run = whole + point * (1 + __builtin_ctz(others >> (whole + 1)));
+            const int fraction = run - whole - 1; // -1 without a point
+            const unsigned char after = start[run];
             double value;
-            if (whole <= 7 && fraction <= 8 && (points & (points - 1)) == 0) {
+            if (whole <= 7 && fraction <= 8 && !IsDigit(after) && after != '.') {
                 value = TMantissa::Of(start, whole, fraction);
                 next = at + static_cast<std::size_t>(run);
-                if ((start[run] | 0x20) != 'e' || fraction == 0) {
+                if ((after | 0x20) != 'e' || fraction == 0) {
                     // Clinger's fast path: both operands exact, so the one
                     // rounding of the quotient is the correct one.
                     value /= 1e8;
@@ -373,15 +372,17 @@ template <class TMantissa>
                     // An exponent of one or two digits after a digit, with a sign
                     // or none, that brings the power within 10^22: Clinger's fast
                     // path, both factors exact, so the one rounding is right.
-                    const int signLength = start[run + 1] == '-' || start[run + 1] == '+';
-                    const int exponentAt = run + 1 + signLength;
-                    const int exponentDigits = std::countr_zero(~(digits >> exponentAt));
+                    const unsigned char sign = start[run + 1];
+                    const int exponentAt = run + 1 + (sign == '-' || sign == '+');
+                    const int exponentDigits = !IsDigit(start[exponentAt]) ? 0
+                        : !IsDigit(start[exponentAt + 1])                  ? 1
+                                                                           : 2;
                     const int exponent = exponentDigits == 1
                         ? start[exponentAt] - '0'
                         : (start[exponentAt] - '0') * 10 + start[exponentAt + 1] - '0';
-                    const int power = (start[run + 1] == '-' ? -exponent : exponent) - 8;
-                    if (exponentAt + exponentDigits < 64 && exponentDigits >= 1 && exponentDigits <= 2 &&
-                        !(numberChars >> (exponentAt + exponentDigits) & 1) && power >= -22 && power <= 22) {
+                    const int power = (sign == '-' ? -exponent : exponent) - 8;
+                    if (exponentDigits >= 1 && !IsNumberChar(start[exponentAt + exponentDigits]) && power >= -22 &&
+                        power <= 22) {
                         value = power < 0 ? value / ExactPowersOfTen[-power] : value * ExactPowersOfTen[power];
                         next = at + static_cast<std::size_t>(exponentAt + exponentDigits);
                     } else {
@@ -395,17 +396,16 @@ template <class TMantissa>
                 value = ReadNumber(p, end);
                 next = static_cast<std::size_t>(p - begin);
             }
-            Buffer[std::min<std::int64_t>(count, FieldCount)] = WithSign(value, here.Negative >> offset & 1);
+            Buffer[std::min<std::int64_t>(count, FieldCount)] = WithSign(value, classes.Negative >> offset & 1);
             ++count;
         }
     }
     return count;
 }
 
-std::int64_t ScanClassifiedLine(std::string_view Line, const std::vector<TByteClasses>& Classes, double* Buffer,
-                                std::int32_t FieldCount)
+std::int64_t ScanLine(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
-    return ScanClassifiedLineWith<TScalarMantissa>(Line, Classes, Buffer, FieldCount);
+    return ScanLineWith<TScalarMantissa>(Line, Buffer, FieldCount);
 }
 
 #if defined(KORVALIS_TEXT_SCAN_SSE41)
@@ -451,11 +451,9 @@ struct TVectorMantissa {
     }
 };
 
-[[gnu::target("sse4.1")]] std::int64_t ScanClassifiedLineSse41(std::string_view Line,
-                                                               const std::vector<TByteClasses>& Classes, double* Buffer,
-                                                               std::int32_t FieldCount)
+[[gnu::target("sse4.1")]] std::int64_t ScanLineSse41(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
-    return ScanClassifiedLineWith<TVectorMantissa>(Line, Classes, Buffer, FieldCount);
+    return ScanLineWith<TVectorMantissa>(Line, Buffer, FieldCount);
 }
 
 bool ProcessorHasSse41()
@@ -526,24 +524,22 @@ void ReadTextSample(TSample& Sample, const std::string& FileName, std::size_t Bu
     // a line end before the next record: 2 * fieldCount bytes but for the
     // last record's line end.
     const std::int64_t dataBytes = reader.FileSize() - static_cast<std::int64_t>(line.size());
-    TValueCollector values(fields, std::max<std::int64_t>(dataBytes, 0) / (2 * std::int64_t(fieldCount)));
+    TValueCollector values(fields, dataBytes);
+    const std::int64_t dataStart = reader.Position();
     // A value per field and one slot for the numbers beyond them.
     std::vector<double> record(fieldCount + 1);
-    std::vector<TByteClasses> classes;
     std::int64_t lineNumber = 1;
     std::int64_t skippedCount = 0;
     std::vector<std::int64_t> skipped;
     while (reader.ReadTextLine(line)) {
         ++lineNumber;
         std::int64_t count;
-        if (!ClassifyLine(line, classes))
-            count = ScanLineByByte(line, record.data(), fieldCount);
 #if defined(KORVALIS_TEXT_SCAN_SSE41)
-        else if (ActiveScanPath == TTextScanPath::Sse41)
-            count = ScanClassifiedLineSse41(line, classes, record.data(), fieldCount);
-#endif
+        if (ActiveScanPath == TTextScanPath::Sse41)
+            count = ScanLineSse41(line, record.data(), fieldCount);
         else
-            count = ScanClassifiedLine(line, classes, record.data(), fieldCount);
+#endif
+            count = ScanLine(line, record.data(), fieldCount);
         if (count != fieldCount) {
             // Blank lines, the lone LF of a CR LF file and lines of words are
             // no data; a line of numbers is a record lost.
@@ -553,6 +549,7 @@ void ReadTextSample(TSample& Sample, const std::string& FileName, std::size_t Bu
         }
         if (values.RecordCount() == std::numeric_limits<std::int32_t>::max())
             Fail();
+        values.NoteInputRead(reader.Position() - dataStart);
         values.Append(record.data());
     }
     if (reader.Failed())

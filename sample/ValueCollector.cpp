@@ -2,6 +2,11 @@
 #include "ValueCollector.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -9,13 +14,21 @@ namespace {
 // values, which stay in the cache until they are written.
 constexpr std::int64_t BlockRecords = 1024;
 
+// The size of a large page, and the share of the expected records below
+// which the arrays take them: the records of a file's first blocks predict
+// its whole closely, and should the rest hold fewer records, what is lost is
+// at most part of one large page per field.
+constexpr std::uintptr_t LargePageBytes = std::uintptr_t(2) << 20;
+constexpr double SureShare = 0.95;
+
 } // namespace
 
-TValueCollector::TValueCollector(std::vector<TFieldInfo>& Fields, std::int64_t MaxRecords)
-    : FFields(Fields), FColumns(Fields.size())
+TValueCollector::TValueCollector(std::vector<TFieldInfo>& Fields, std::int64_t InputBytes)
+    : FFields(Fields), FColumns(Fields.size()), FInputBytes(std::max<std::int64_t>(InputBytes, 0))
 {
+    const std::int64_t maxRecords = Fields.empty() ? 0 : FInputBytes / (2 * static_cast<std::int64_t>(Fields.size()));
     for (TFieldInfo& field : FFields)
-        field.Values.reserve(static_cast<std::size_t>(MaxRecords));
+        field.Values.reserve(static_cast<std::size_t>(maxRecords));
 }
 
 void TValueCollector::MakeRoom()
@@ -25,11 +38,41 @@ void TValueCollector::MakeRoom()
     // past the last record is ever written.
     const auto reserved = static_cast<std::int64_t>(FFields.empty() ? 0 : FFields[0].Values.capacity());
     const std::int64_t room = reserved > FRoom ? std::min(reserved, FRoom + BlockRecords) : FRoom + 1;
+    if (room <= reserved)
+        AdviseLargePages(reserved);
     for (std::size_t j = 0; j < FFields.size(); ++j) {
         FFields[j].Values.resize(static_cast<std::size_t>(room));
         FColumns[j] = FFields[j].Values.data();
     }
     FRoom = room;
+}
+
+// Advises large pages for the part of every array beyond the values written
+// so far and below the records the input is now sure to hold; only whole
+// large pages, which no value has touched yet, can be given.
+void TValueCollector::AdviseLargePages(std::int64_t Reserved)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (FInputRead <= 0 || FRecordCount == 0)
+        return;
+    const double expected =
+        static_cast<double>(FRecordCount) * static_cast<double>(FInputBytes) / static_cast<double>(FInputRead);
+    const auto sure = std::min(Reserved, static_cast<std::int64_t>(expected * SureShare));
+    const std::int64_t from = std::max(FAdvised, FRoom);
+    if (sure - from < static_cast<std::int64_t>(LargePageBytes / sizeof(double)))
+        return;
+    for (TFieldInfo& field : FFields) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(field.Values.data() + from);
+        const auto end = reinterpret_cast<std::uintptr_t>(field.Values.data() + sure);
+        const std::uintptr_t first = (begin + LargePageBytes - 1) & ~(LargePageBytes - 1);
+        const std::uintptr_t last = end & ~(LargePageBytes - 1);
+        if (first < last)
+            madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+    FAdvised = sure;
+#else
+    (void)Reserved;
+#endif
 }
 
 void TValueCollector::Finish()
