@@ -134,6 +134,16 @@ void BM_ReadCsvSample(benchmark::State& State)
 {
     BM_ReadSample<ReadCsvSample>(State, "sample.csv", ',');
 }
+// The same with its own scan's digits on the conversion for every x86-64
+// processor, beside the one the processor chose.
+void ReadCsvSampleBaseline(TSample& Sample, const std::string& FileName)
+{
+    ReadCsvSample(Sample, FileName, TCsvPlainRows::OwnScanBaseline);
+}
+void BM_ReadCsvSampleBaseline(benchmark::State& State)
+{
+    BM_ReadSample<ReadCsvSampleBaseline>(State, "sample.csv", ',');
+}
 
 // The floor for any reader: the same file read with fread in chunks of 1 MiB
 // (the file cache warm), run beside the readers so that their ratio to it
@@ -202,6 +212,7 @@ BENCHMARK(BM_FreadSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 BENCHMARK(BM_ReadTextSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadTextSampleBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadCsvSample)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ReadCsvSampleBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ReadWideTextSample)
     ->Arg(200'000)
     ->Arg(1'000'000)
@@ -229,5 +240,7 @@ int main(int argc, char** argv)
                         "BM_ReadTextSampleBaseline/min_time:3.000/real_time");
     reporter.PrintRatio("CSV reader", "BM_FreadSample/min_time:3.000/real_time",
                         "BM_ReadCsvSample/min_time:3.000/real_time");
+    reporter.PrintRatio("CSV, baseline path", "BM_FreadSample/min_time:3.000/real_time",
+                        "BM_ReadCsvSampleBaseline/min_time:3.000/real_time");
     return 0;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a .csv sample. Read with rows without quotes
-// left to the reader's own scan and read with every line given to the CSV
-// parser, the file gives the same sample (bit for bit) or the same message.
+// left to the reader's own scan (on the processor's conversion and on the
+// baseline one) and read with every line given to the CSV parser, the file
+// gives the same sample (bit for bit) or the same message.
 #include "CsvSample.h"
 #include "Errors.h"
 #include "FuzzSample.h"
@@ -36,7 +37,8 @@ std::string Outcome(const std::string& Path, TCsvPlainRows PlainRows)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     const std::string path = WriteFuzzFile(Data, Size, ".csv");
-    if (Outcome(path, TCsvPlainRows::OwnScan) != Outcome(path, TCsvPlainRows::Parser)) {
+    const std::string parser = Outcome(path, TCsvPlainRows::Parser);
+    if (Outcome(path, TCsvPlainRows::OwnScan) != parser || Outcome(path, TCsvPlainRows::OwnScanBaseline) != parser) {
         std::fprintf(stderr, "broken promise: plain rows read as the parser reads them\n");
         std::abort();
     }

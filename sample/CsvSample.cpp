@@ -13,8 +13,12 @@
 
 #include <csv.h>
 #include <fast_float/fast_float.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +31,9 @@
 namespace {
 
 constexpr std::size_t ChunkSize = 1 << 20;
+// Bytes after the chunk that are never read into, so that a line can be
+// classified 64 bytes at a time and a cell 16 bytes at a time up to its end.
+constexpr std::size_t ChunkPadding = 64;
 
 // The delimiter that the header line (the first line that is not blank) holds
 // most of outside quotes; ties go to the tab, then the semicolon.
@@ -88,24 +95,117 @@ int IsSpaceOrTab(unsigned char c)
     return c == ' ' || c == '\t';
 }
 
-// A blank around an unquoted cell: a space, or a tab where tabs do not
-// delimit the cells. The reader's own scan uses it, and so does the parser
-// through its space function, which takes no context: one for each kind of
-// delimiter.
-bool IsCellBlank(unsigned char c, bool TabDelimits)
-{
-    return c == ' ' || (c == '\t' && !TabDelimits);
-}
-
+// A blank around an unquoted cell where tabs delimit the cells, for the
+// parser's space function, which takes no context; where they do not, a tab
+// is a blank too (IsSpaceOrTab). The reader's own scan leaves a cell's blanks
+// to ParseNumber, which drops spaces and tabs alike: the same blanks, since a
+// cell between tabs holds no tab.
 int IsBlankBetweenTabs(unsigned char c)
 {
-    return IsCellBlank(c, true);
+    return c == ' ';
 }
 
-int IsBlankBetweenOthers(unsigned char c)
+// Bits of the 64 bytes at P that equal Byte, bit k for byte k.
+std::uint64_t BytesEqual(const char* P, char Byte)
 {
-    return IsCellBlank(c, false);
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    const __m128i byte = _mm_set1_epi8(Byte);
+    for (int k = 0; k < 4; ++k) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 16 * k));
+        bits |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, byte)))) << 16 * k;
+    }
+#else
+    for (int k = 0; k < 64; ++k)
+        bits |= std::uint64_t(P[k] == Byte) << k;
+#endif
+    return bits;
 }
+
+// Bits of the 16 bytes at P that are ASCII digits, bit k for byte k.
+unsigned DigitBits(const char* P)
+{
+#if defined(__SSE2__)
+    const __m128i values = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), _mm_set1_epi8('0'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+#else
+    unsigned bits = 0;
+    for (int k = 0; k < 16; ++k)
+        bits |= unsigned(static_cast<unsigned char>(P[k] - '0') < 10) << k;
+    return bits;
+#endif
+}
+
+// The cell of Length bytes at Cell, converted as ParseNumber converts it,
+// when it has the shape of nearly every number of a sample: a sign or none,
+// one to seven digits, a decimal point (a full stop, or OtherPoint: the comma
+// where decimal commas are allowed) and one to eight digits or no point, an
+// exponent of one or two digits with a sign or none, or none; no blanks, 16
+// bytes at most. Its parts are bit scans of the digits among its 16 bytes,
+// its value Clinger's fast path: the digits times 10^8 (TDigits::Of) and the
+// power of ten that remains, both exact in a double, so the one rounding is
+// the correct one. False for every other cell, and where the power lies
+// beyond 10^22; those are ParseNumber's. The 32 bytes at Cell can be read.
+// Always inlined, so that each conversion's scan below compiles it for its
+// own processor.
+template <class TDigits>
+[[gnu::always_inline]] inline bool ReadCommonNumber(const char* Cell, std::size_t Length, char OtherPoint,
+                                                    double& Value)
+{
+    if (Length > 16)
+        return false;
+    const auto p = reinterpret_cast<const unsigned char*>(Cell);
+    // Past the cell no digit; the bits above the 16 bytes count as others.
+    const unsigned others = ~(DigitBits(Cell) & ((1u << Length) - 1));
+    const int sign = p[0] == '-' || p[0] == '+';
+    const int whole = std::countr_zero(others >> sign);
+    // A point past the cell has no digits after it, which fails the shape.
+    const unsigned char afterWhole = p[sign + whole];
+    const int point = (afterWhole == '.') | (afterWhole == static_cast<unsigned char>(OtherPoint));
+    const int fractionAt = sign + whole + point;
+    const int fraction = std::countr_zero(others >> fractionAt) & -point;
+    if (whole == 0 || whole > 7 || fraction > 8 || fraction < point)
+        return false;
+    double value = static_cast<double>(static_cast<std::int64_t>(TDigits::Of(p + sign, whole, fraction)));
+    const auto numberEnd = static_cast<std::size_t>(fractionAt + fraction);
+    if (numberEnd == Length) {
+        value /= 1e8;
+    } else {
+        const unsigned char exponentSign = p[numberEnd + 1];
+        const std::size_t exponentAt = numberEnd + 1 + (exponentSign == '-' || exponentSign == '+');
+        const int exponentDigits = std::countr_zero(others >> exponentAt);
+        if ((p[numberEnd] | 0x20) != 'e' || exponentDigits == 0 || exponentDigits > 2 ||
+            exponentAt + static_cast<std::size_t>(exponentDigits) != Length)
+            return false;
+        const int exponent =
+            exponentDigits == 1 ? p[exponentAt] - '0' : (p[exponentAt] - '0') * 10 + p[exponentAt + 1] - '0';
+        const int power = (exponentSign == '-' ? -exponent : exponent) - 8;
+        if (power < -22 || power > 22)
+            return false;
+        value = power < 0 ? value / ExactPowersOfTen[-power] : value * ExactPowersOfTen[power];
+    }
+    // The sign without a branch, which would go either way at random.
+    Value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) ^ std::uint64_t(p[0] == '-') << 63);
+    return true;
+}
+
+// The digits of a number of the common shape times 10^8, on every processor
+// and on one with SSSE3 and SSE4.1.
+struct TBaselineDigits {
+    static std::uint64_t Of(const unsigned char* Start, int Whole, int Fraction)
+    {
+        return DigitsTimes1e8(Start, Whole, Fraction);
+    }
+};
+
+#if defined(KORVALIS_DIGITS_SSE41)
+struct TSse41Digits {
+    [[gnu::target("sse4.1")]] static std::uint64_t Of(const unsigned char* Start, int Whole, int Fraction)
+    {
+        return DigitsTimes1e8Sse41(Start, Whole, Fraction);
+    }
+};
+#endif
 
 // The reader's state, shared with the parser's callbacks. The callbacks run
 // inside the C library, which an exception must not cross: a failure is kept
@@ -147,32 +247,14 @@ public:
     // with nothing changed, for anything else (the header, a wrong cell
     // count, a cell that is no number, a blank line): the line then goes to
     // the parser, which gives it its message.
-    bool PlainRow(std::string_view Line, int Terminator)
+    bool PlainRow(std::string_view Line, int Terminator) { return PlainRowWith<TBaselineDigits>(Line, Terminator); }
+#if defined(KORVALIS_DIGITS_SSE41)
+    // PlainRow with the digits converted by SSSE3 and SSE4.1.
+    [[gnu::target("sse4.1")]] bool PlainRowSse41(std::string_view Line, int Terminator)
     {
-        if (!FHeaderRead || FValues->RecordCount() == std::numeric_limits<std::int32_t>::max())
-            return false;
-        const char* p = Line.data();
-        const char* const end = p + Line.size();
-        const std::size_t columns = FNames.size();
-        for (std::size_t column = 0; column < columns; ++column) {
-            const char* const cell = p;
-            if (!ReadPlainNumber(p, end, FRecord[column])) {
-                const void* delimiter = std::memchr(cell, FDelimiter, static_cast<std::size_t>(end - cell));
-                p = delimiter ? static_cast<const char*>(delimiter) : end;
-                if (!ParseNumber(std::string_view(cell, static_cast<std::size_t>(p - cell)), FRecord[column]))
-                    return false;
-            }
-            if ((p == end) != (column + 1 == columns))
-                return false; // too few or too many cells
-            ++p;
-        }
-        FRowLine = FLine;
-        if (Terminator != -1)
-            ++FLine;
-        FAfterCR = Terminator == '\r';
-        FValues->Append(FRecord.data());
-        return true;
+        return PlainRowWith<TSse41Digits>(Line, Terminator);
     }
+#endif
 
     void MoveTo(TSample& Sample)
     {
@@ -278,46 +360,44 @@ private:
         FValues = std::make_unique<TValueCollector>(FFields, dataBytes);
     }
 
-    bool IsBlank(char c) const { return IsCellBlank(static_cast<unsigned char>(c), FDelimiter == '\t'); }
-
-    // The cell at P when it has the common shape of a number, converted as
-    // ParseNumber converts it: blanks around it, a sign, up to seven digits
-    // and, after a decimal point (or a decimal comma where the delimiter
-    // allows it), up to seven more, then the delimiter or End, where P is
-    // left. False for every other cell, which is ParseNumber's.
-    bool ReadPlainNumber(const char*& P, const char* End, double& Value) const
+    template <class TDigits> [[gnu::always_inline]] bool PlainRowWith(std::string_view Line, int Terminator)
     {
-        const char* p = P;
-        while (p < End && IsBlank(*p))
-            ++p;
-        const bool negative = p < End && *p == '-';
-        if (p < End && (*p == '-' || *p == '+'))
-            ++p;
-        // Up to eight digits at a time; the bytes after End can be read.
-        const auto digitsAt = [End](const char* At) {
-            return std::min<std::ptrdiff_t>(LeadingDigits(reinterpret_cast<const unsigned char*>(At)), End - At);
-        };
-        const std::ptrdiff_t whole = digitsAt(p);
-        std::uint64_t mantissa = DigitsValue(reinterpret_cast<const unsigned char*>(p), static_cast<int>(whole));
-        p += whole;
-        std::ptrdiff_t decimals = 0;
-        if (whole > 0 && whole < 8 && p < End && (*p == '.' || (*p == ',' && FDecimalComma))) {
-            ++p;
-            decimals = digitsAt(p);
-            if (decimals == 0 || decimals == 8)
-                return false;
-            mantissa = mantissa * PowersOfTen[decimals] +
-                DigitsValue(reinterpret_cast<const unsigned char*>(p), static_cast<int>(decimals));
-            p += decimals;
-        }
-        while (p < End && IsBlank(*p))
-            ++p;
-        if (whole == 0 || whole == 8 || (p < End && *p != FDelimiter))
+        if (!FHeaderRead || FValues->RecordCount() == std::numeric_limits<std::int32_t>::max())
             return false;
-        const double value = static_cast<double>(mantissa) / ExactPowersOfTen[decimals];
-        Value = negative ? -value : value;
-        P = p;
+        // The cells lie between the delimiters, found 64 bytes at a time.
+        const char* const line = Line.data();
+        const std::size_t size = Line.size();
+        const std::size_t lastColumn = FNames.size() - 1;
+        std::size_t column = 0;
+        std::size_t cell = 0; // where the cell being looked for begins
+        for (std::size_t word = 0; word < size; word += 64) {
+            std::uint64_t delimiters = BytesEqual(line + word, FDelimiter);
+            if (size - word < 64)
+                delimiters &= (std::uint64_t(1) << (size - word)) - 1;
+            for (; delimiters != 0; delimiters &= delimiters - 1) {
+                const std::size_t at = word + static_cast<std::size_t>(std::countr_zero(delimiters));
+                if (column == lastColumn || !ReadNumber<TDigits>(line + cell, at - cell, FRecord[column]))
+                    return false; // too many cells, or a cell that is no number
+                ++column;
+                cell = at + 1;
+            }
+        }
+        if (column != lastColumn || !ReadNumber<TDigits>(line + cell, size - cell, FRecord[column]))
+            return false; // too few cells, or a last cell that is no number
+        FRowLine = FLine;
+        if (Terminator != -1)
+            ++FLine;
+        FAfterCR = Terminator == '\r';
+        FValues->Append(FRecord.data());
         return true;
+    }
+
+    // A cell of a plain row, where the 32 bytes at Cell can be read.
+    template <class TDigits>
+    [[gnu::always_inline]] bool ReadNumber(const char* Cell, std::size_t Length, double& Value) const
+    {
+        return ReadCommonNumber<TDigits>(Cell, Length, FDecimalComma ? ',' : '.', Value) ||
+            ParseNumber(std::string_view(Cell, Length), Value);
     }
 
     // A sign, digits with an optional decimal point (a decimal comma where the
@@ -394,10 +474,8 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
     const std::unique_ptr<std::FILE, TFileCloser> file(OpenRegularFileOrFail(FileName));
     struct stat status;
     const std::int64_t fileSize = fstat(fileno(file.get()), &status) == 0 ? status.st_size : 0;
-    // The bytes after the chunk's capacity are never read into, so that
-    // numbers may be read eight bytes at a time up to the chunk's end.
     const auto capacity = static_cast<std::size_t>(std::min<std::int64_t>(fileSize + 1, ChunkSize));
-    std::vector<char> chunk(capacity + sizeof(std::uint64_t));
+    std::vector<char> chunk(capacity + ChunkPadding);
     std::size_t got = std::fread(chunk.data(), 1, capacity, file.get());
     std::string_view start(chunk.data(), got);
     if (start.starts_with(Utf8ByteOrderMark))
@@ -409,9 +487,19 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
         RaiseError(CannotOpenFileMessage(FileName));
     const std::unique_ptr<csv_parser, TParserFree> parserOwner(&parser);
     csv_set_delim(&parser, delimiter);
-    csv_set_space_func(&parser, delimiter == '\t' ? IsBlankBetweenTabs : IsBlankBetweenOthers);
+    csv_set_space_func(&parser, delimiter == '\t' ? IsBlankBetweenTabs : IsSpaceOrTab);
 
     TCsvReader reader(delimiter, fileSize);
+#if defined(KORVALIS_DIGITS_SSE41)
+    const bool sse41 = PlainRows == TCsvPlainRows::OwnScan && ProcessorSupportsSse41();
+#endif
+    const auto plainRow = [&](std::string_view Line, int Terminator) {
+#if defined(KORVALIS_DIGITS_SSE41)
+        if (sse41)
+            return reader.PlainRowSse41(Line, Terminator);
+#endif
+        return reader.PlainRow(Line, Terminator);
+    };
     const auto parse = [&](const char* Data, std::size_t Size) {
         const std::size_t parsed = csv_parse(&parser, Data, Size, TCsvReader::OnCell, TCsvReader::OnRowEnd, &reader);
         reader.Check();
@@ -467,8 +555,7 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
             }
             const std::string_view line(data + p, e - p);
             const bool hasQuote = find(nextQuote, p, '"') < e;
-            if (PlainRows == TCsvPlainRows::Parser || midLine || quoted || hasQuote ||
-                !reader.PlainRow(line, terminator)) {
+            if (PlainRows == TCsvPlainRows::Parser || midLine || quoted || hasQuote || !plainRow(line, terminator)) {
                 parse(data + p, next - p);
                 quoted = quoted != (std::count(line.begin(), line.end(), '"') % 2 != 0);
             }

@@ -21,8 +21,10 @@
 void ReadCsvSample(TSample& Sample, const std::string& FileName);
 
 // Who reads a line that holds no quote: the reader's own scan of plain rows
-// of numbers (what ReadCsvSample does), or the CSV parser that reads every
-// other line. Both give the same sample and the same messages; the choice is
-// there for the checks that compare them.
-enum class TCsvPlainRows { OwnScan, Parser };
+// of numbers on the conversion the processor allows (what ReadCsvSample does:
+// on a processor with SSSE3 and SSE4.1 a vector conversion of the digits),
+// the same scan on the conversion for every processor, or the CSV parser that
+// reads every other line. All give the same sample and the same messages; the
+// choice is there for the checks that compare them.
+enum class TCsvPlainRows { OwnScan, OwnScanBaseline, Parser };
 void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows PlainRows);

@@ -176,6 +176,14 @@ TEST(CsvSampleReads, PlainRowsAsTheParserReadsThem)
         {"quoted cells over lines, then plain rows", "x,y\n\"1\n\",2\n3,\"4\"\"\"\n5,6\n"},
         {"a quoted line end inside a plain-looking line", "x,y\n1,\"2\n3,4\n5\",6\n7,8\n"},
         {"numbers of every shape", "x,y,z\n1e5,.5,5.\n12345678,0.12345678,1234567.1234567\n"},
+        {"numbers at the edges of the common shape",
+         "a,b,c,d\n1234567.12345678,-1234567.1234567,-1234567.123456789,+0.1\n-0,0000001,1.,-.5\n"
+         "7,-1.2345e-01,3E+22,9.87654321e-14\n1e023,2.5e-3,4e+0,6.02214076e23\n"
+         "1.7976931348623157e308,1e-400,-0.0e-5,12e-22\n"},
+        {"a number beyond the range of a double", "a,b\n1,2e5\n1,2e308\n"},
+        {"an exponent without digits", "a,b\n1,1.5e\n"},
+        {"an exponent and a letter", "a,b\n1,1.5e-3x\n"},
+        {"exponents and decimal commas", "a;b;c\n-1,2345e-01;7,5E2;1e-22\n1;2e5,5;3\n"},
         {"decimal commas", "x;y\n1,5;2,25\n3,0;4\n"},
         {"an empty cell", "x,y\n1,2\n3,\n"},
         {"a word", "x,y\n1,2\n3,abc\n"},
@@ -187,18 +195,20 @@ TEST(CsvSampleReads, PlainRowsAsTheParserReadsThem)
         {"a row longer than a chunk", longRow},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.What);
         const std::string path = WriteTempFile("compare.csv", c.Bytes);
-        const TCsvOutcome own = ReadCsvOutcome(path, TCsvPlainRows::OwnScan);
         const TCsvOutcome parser = ReadCsvOutcome(path, TCsvPlainRows::Parser);
-        EXPECT_EQ(own.Message, parser.Message);
-        EXPECT_EQ(own.Names, parser.Names);
-        ASSERT_EQ(own.Columns.size(), parser.Columns.size());
-        for (std::size_t j = 0; j < own.Columns.size(); ++j) {
-            ASSERT_EQ(own.Columns[j].size(), parser.Columns[j].size());
-            for (std::size_t r = 0; r < own.Columns[j].size(); ++r)
-                ASSERT_EQ(std::signbit(own.Columns[j][r]), std::signbit(parser.Columns[j][r])) << r;
-            EXPECT_EQ(own.Columns[j], parser.Columns[j]);
+        for (const TCsvPlainRows scan : {TCsvPlainRows::OwnScan, TCsvPlainRows::OwnScanBaseline}) {
+            SCOPED_TRACE(std::string(c.What) + (scan == TCsvPlainRows::OwnScan ? "" : ", baseline conversion"));
+            const TCsvOutcome own = ReadCsvOutcome(path, scan);
+            EXPECT_EQ(own.Message, parser.Message);
+            EXPECT_EQ(own.Names, parser.Names);
+            ASSERT_EQ(own.Columns.size(), parser.Columns.size());
+            for (std::size_t j = 0; j < own.Columns.size(); ++j) {
+                ASSERT_EQ(own.Columns[j].size(), parser.Columns[j].size());
+                for (std::size_t r = 0; r < own.Columns[j].size(); ++r)
+                    ASSERT_EQ(std::signbit(own.Columns[j][r]), std::signbit(parser.Columns[j][r])) << r;
+                EXPECT_EQ(own.Columns[j], parser.Columns[j]);
+            }
         }
     }
 }
