@@ -223,6 +223,14 @@ public:
     static void OnRowEnd(int Terminator, void* Self) { static_cast<TCsvReader*>(Self)->RowEnd(Terminator); }
 
     // Raises the failure that a callback met.
+    // How many bytes of the file lie behind the records to come.
+    void NoteInputRead(std::int64_t Bytes)
+    {
+        FInputRead = Bytes;
+        if (FValues)
+            FValues->NoteInputRead(Bytes);
+    }
+
     void Check() const
     {
         if (!FError.empty())
@@ -358,6 +366,7 @@ private:
         FRecord.resize(FNames.size());
         const std::int64_t dataBytes = FFileSize - nameBytes - (fieldCount - 1);
         FValues = std::make_unique<TValueCollector>(FFields, dataBytes);
+        FValues->NoteInputRead(FInputRead);
     }
 
     template <class TDigits> [[gnu::always_inline]] bool PlainRowWith(std::string_view Line, int Terminator)
@@ -447,6 +456,7 @@ private:
     bool FHeaderRead = false;
     std::vector<TFieldInfo> FFields; // named once the header is read
     std::unique_ptr<TValueCollector> FValues;
+    std::int64_t FInputRead = 0;
     std::vector<double> FRecord;
     std::size_t FCells = 0;    // cells of the row being read
     std::int64_t FLine = 1;    // line of the file the parser has reached
@@ -529,7 +539,10 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
         }
         return Next;
     };
+    std::int64_t chunkAt = 0; // where in the file the chunk's first byte lies
     for (;;) {
+        // Noted once a chunk: its records lie behind at most its end.
+        reader.NoteInputRead(chunkAt + static_cast<std::int64_t>(got));
         const char* const data = chunk.data();
         std::size_t p = from;
         while (p < got) {
@@ -565,6 +578,7 @@ void ReadCsvSample(TSample& Sample, const std::string& FileName, TCsvPlainRows P
         if (atEnd && p == got)
             break;
         std::memmove(chunk.data(), chunk.data() + p, got - p);
+        chunkAt += static_cast<std::int64_t>(p);
         got -= p;
         from = 0;
         nextLF = nextCR = nextQuote = Unknown;

@@ -49,7 +49,8 @@ void TValueCollector::MakeRoom()
 
 // Advises large pages for the part of every array beyond the values written
 // so far and below the records the input is now sure to hold; only whole
-// large pages, which no value has touched yet, can be given.
+// large pages, which no value has touched yet, can be given, and each is
+// given once its end lies below that count.
 void TValueCollector::AdviseLargePages(std::int64_t Reserved)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
@@ -58,14 +59,19 @@ void TValueCollector::AdviseLargePages(std::int64_t Reserved)
     const double expected =
         static_cast<double>(FRecordCount) * static_cast<double>(FInputBytes) / static_cast<double>(FInputRead);
     const auto sure = std::min(Reserved, static_cast<std::int64_t>(expected * SureShare));
-    const std::int64_t from = std::max(FAdvised, FRoom);
-    if (sure - from < static_cast<std::int64_t>(LargePageBytes / sizeof(double)))
+    if (sure - std::max(FAdvised, FRoom) < static_cast<std::int64_t>(LargePageBytes / sizeof(double)))
         return;
+    const auto pageStart = [](const double* At) {
+        return reinterpret_cast<std::uintptr_t>(At) & ~(LargePageBytes - 1);
+    };
     for (TFieldInfo& field : FFields) {
-        const auto begin = reinterpret_cast<std::uintptr_t>(field.Values.data() + from);
-        const auto end = reinterpret_cast<std::uintptr_t>(field.Values.data() + sure);
-        const std::uintptr_t first = (begin + LargePageBytes - 1) & ~(LargePageBytes - 1);
-        const std::uintptr_t last = end & ~(LargePageBytes - 1);
+        const double* values = field.Values.data();
+        // The pages from the first one after the values written, or from
+        // the one where the last advice ended, which it could not give.
+        std::uintptr_t first = pageStart(values + FRoom) + LargePageBytes;
+        if (FAdvised > FRoom)
+            first = std::max(first, pageStart(values + FAdvised));
+        const std::uintptr_t last = pageStart(values + sure);
         if (first < last)
             madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     }
