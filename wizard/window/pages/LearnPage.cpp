@@ -208,7 +208,11 @@ void TLearnPage::RunStarted(std::int32_t TeachCount, std::int32_t TestCount)
     for (std::vector<double>* errors : {&FTestErrors, &FFinishedTestErrors})
         errors->resize(testCount);
     FFinishedPending = false;
-    hErrors->repaint();
+    // The histogram still shows what it held before the run, so it is only
+    // asked to paint, with the rest of the window when the run first lets it
+    // process its messages: painted at once on its own, it also went to the X
+    // server on its own, one to two milliseconds of every click in an X window.
+    hErrors->update();
     FPumpClock.start();
     FLastClockRead = 0;
     // The run's first call comes after its first record.
