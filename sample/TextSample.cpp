@@ -237,16 +237,28 @@ struct TClassBits {
 #endif
 }
 
-// Bits of the digits among the 16 bytes at P.
-[[gnu::always_inline]] inline unsigned DigitBits(const unsigned char* P)
+// Bits of the 16 bytes at P: digits, points, and the letters e and E.
+struct TNumberBits {
+    unsigned Digits, Points, Exponents;
+};
+
+[[gnu::always_inline]] inline TNumberBits NumberBits(const unsigned char* P)
 {
 #if defined(__SSE2__)
-    const __m128i values = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), _mm_set1_epi8('0'));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const __m128i points = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'));
+    const __m128i exponents = _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('e'));
+    return {static_cast<unsigned>(_mm_movemask_epi8(digits)), static_cast<unsigned>(_mm_movemask_epi8(points)),
+            static_cast<unsigned>(_mm_movemask_epi8(exponents))};
 #else
-    unsigned bits = 0;
-    for (int k = 0; k < 16; ++k)
-        bits |= unsigned(IsDigit(P[k])) << k;
+    TNumberBits bits{0, 0, 0};
+    for (int k = 0; k < 16; ++k) {
+        bits.Digits |= unsigned(IsDigit(P[k])) << k;
+        bits.Points |= unsigned(P[k] == '.') << k;
+        bits.Exponents |= unsigned((P[k] | 0x20) == 'e') << k;
+    }
     return bits;
 #endif
 }
@@ -321,15 +333,15 @@ struct TScalarMantissa {
 // a time, and the numbers of each word are found from its starts by a bit
 // scan, so no step goes a byte at a time and one number's conversion need
 // not wait for the search of the next. A number of up to seven digits before
-// the point and eight after it, with or without an exponent of one or two
-// digits (nearly every number of a sample), converts on one path: its digits
-// are the bits of its own 16 bytes, its mantissa (the number times 10^8)
-// TMantissa::Of(Start, Whole, Fraction); every other number is left to
-// ReadNumber. A line where a run of number characters begins with a point or
-// a comma (its first digit is then no start), or that holds a comma, is left
-// to the scan a byte at a time. Returns the count of numbers. Always
-// inlined, so that each path's function below compiles it for its own
-// processor.
+// the point and eight after it, fifteen bytes at most, with or without an
+// exponent of one or two digits (nearly every number of a sample), converts
+// on one path: its shape from the bits of its own 16 bytes, its mantissa
+// (the number times 10^8) from TMantissa::Of(Start, Whole, Fraction); every
+// other number is left to ReadNumber. A line where a run of number
+// characters begins with a point or a comma (its first digit is then no
+// start), or that holds a comma, is left to the scan a byte at a time.
+// Returns the count of numbers. Always inlined, so that each path's function
+// below compiles it for its own processor.
 template <class TMantissa>
 [[gnu::always_inline]] inline std::int64_t ScanLineWith(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
@@ -350,21 +362,21 @@ template <class TMantissa>
             const unsigned char* start = begin + at;
             // The 16 bytes from the number's first digit: a byte that is no
             // digit ends each of its parts, the 17th byte ending them at the
-            // latest, and the byte after the whole run must then be no
-            // digit and no second point.
-            const unsigned others = ~DigitBits(start); // never 0
+            // latest; the run must end within the 16 bytes, at a byte that is
+            // no digit and no second point. Found from the bits alone, with
+            // no branch (the integers among the numbers would make one hard
+            // to predict) and no load that waits for a bit scan.
+            const TNumberBits bits = NumberBits(start);
+            const unsigned others = ~bits.Digits; // never 0
             const int whole = __builtin_ctz(others);
-            // Without a branch, which the integers among the numbers would
-            // make hard to predict.
-            const int point = start[whole] == '.';
+            const int point = bits.Points >> whole & 1;
             const int run = whole + point * (1 + __builtin_ctz(others >> (whole + 1)));
             const int fraction = run - whole - 1; // -1 without a point
-            const unsigned char after = start[run];
             double value;
-            if (whole <= 7 && fraction <= 8 && !IsDigit(after) && after != '.') {
+            if (whole <= 7 && fraction <= 8 && run < 16 && !((bits.Digits | bits.Points) >> run & 1)) {
                 value = TMantissa::Of(start, whole, fraction);
                 next = at + static_cast<std::size_t>(run);
-                if ((after | 0x20) != 'e' || fraction == 0) {
+                if (!(bits.Exponents >> run & 1) || fraction == 0) {
                     // Clinger's fast path: both operands exact, so the one
                     // rounding of the quotient is the correct one.
                     value /= 1e8;
