@@ -11,17 +11,11 @@
 #include <fast_float/fast_float.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#define KORVALIS_TEXT_SCAN_SSE41
-#include <immintrin.h>
-#endif
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -213,12 +207,20 @@ struct TClassBits {
     unsigned Digits, NumberChars, Minus, Commas;
 };
 
+#if defined(__SSE2__)
+// The bytes of Bytes that are digits, each all ones.
+[[gnu::always_inline]] inline __m128i DigitBytes(__m128i Bytes)
+{
+    const __m128i values = _mm_sub_epi8(Bytes, _mm_set1_epi8('0'));
+    return _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+}
+#endif
+
 [[gnu::always_inline]] inline TClassBits ClassifySixteen(const unsigned char* P)
 {
 #if defined(__SSE2__)
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const __m128i digits = DigitBytes(bytes);
     const __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
     const __m128i separators = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')), commas);
     return {static_cast<unsigned>(_mm_movemask_epi8(digits)),
@@ -246,8 +248,7 @@ struct TNumberBits {
 {
 #if defined(__SSE2__)
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const __m128i digits = DigitBytes(bytes);
     const __m128i points = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'));
     const __m128i exponents = _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('e'));
     return {static_cast<unsigned>(_mm_movemask_epi8(digits)), static_cast<unsigned>(_mm_movemask_epi8(points)),
@@ -306,24 +307,14 @@ int LowestBit(std::uint64_t Bits)
     return __builtin_ctzll(Bits);
 }
 
-// Masks of the first Count bytes of a word, Count from 0 to 8.
-constexpr std::uint64_t LeadingBytes[] = {
-    0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF};
-
-// The mantissa of a number of Whole digits (0 to 7) before its point and
-// Fraction (-1 without a point, to 8) after it at Start, where 16 bytes can
-// be read: the whole part and the fraction as eight digits each, the number
-// times 10^8, below 10^15 and so exact.
+// The mantissa of a number of Whole digits (1 to 7) before its point and
+// Fraction (0 to 8) after it at Start, where 16 bytes can be read: the
+// number times 10^8, exact in a double.
 struct TScalarMantissa {
     static double Of(const unsigned char* Start, int Whole, int Fraction)
     {
-        std::uint64_t wholeDigits, fractionDigits;
-        std::memcpy(&wholeDigits, Start, sizeof wholeDigits);
-        std::memcpy(&fractionDigits, Start + Whole + 1, sizeof fractionDigits);
-        const std::uint64_t mantissa = EightDigitsValue(wholeDigits << (64 - 8 * Whole)) * 100000000 +
-            EightDigitsValue(fractionDigits & LeadingBytes[std::max(Fraction, 0)]);
         // As a signed integer, the conversion needs no branch for the top bit.
-        return static_cast<double>(static_cast<std::int64_t>(mantissa));
+        return static_cast<double>(static_cast<std::int64_t>(DigitsTimes1e8(Start, Whole, Fraction)));
     }
 };
 
@@ -370,13 +361,15 @@ template <class TMantissa>
             const unsigned others = ~bits.Digits; // never 0
             const int whole = __builtin_ctz(others);
             const int point = bits.Points >> whole & 1;
-            const int run = whole + point * (1 + __builtin_ctz(others >> (whole + 1)));
-            const int fraction = run - whole - 1; // -1 without a point
+            const int fraction = point * __builtin_ctz(others >> (whole + 1)); // digits after the point
+            const int run = whole + point + fraction;
             double value;
-            if (whole <= 7 && fraction <= 8 && run < 16 && !((bits.Digits | bits.Points) >> run & 1)) {
+            // Bit 16 stands for the byte after the 16, which they cannot tell.
+            const unsigned stops = bits.Digits | bits.Points | 1u << 16;
+            if (whole <= 7 && fraction <= 8 && !(stops >> run & 1)) {
                 value = TMantissa::Of(start, whole, fraction);
                 next = at + static_cast<std::size_t>(run);
-                if (!(bits.Exponents >> run & 1) || fraction == 0) {
+                if (!(bits.Exponents >> run & 1) || (point && fraction == 0)) {
                     // Clinger's fast path: both operands exact, so the one
                     // rounding of the quotient is the correct one.
                     value /= 1e8;
@@ -420,46 +413,13 @@ std::int64_t ScanLine(std::string_view Line, double* Buffer, std::int32_t FieldC
     return ScanLineWith<TScalarMantissa>(Line, Buffer, FieldCount);
 }
 
-#if defined(KORVALIS_TEXT_SCAN_SSE41)
+#if defined(KORVALIS_DIGITS_SSE41)
 
-// For a number of Whole digits (0 to 7) before its point and Fraction (-1
-// without a point, to 8) after it, the byte shuffle that takes its 16 bytes
-// to 16 digits: the whole part right-aligned in the first eight, the
-// fraction left-aligned in the last eight, zeros elsewhere.
-struct TDigitShuffle {
-    alignas(16) std::int8_t Bytes[16];
-};
-constexpr auto DigitShuffles = [] {
-    std::array<std::array<TDigitShuffle, 10>, 8> table{};
-    for (int whole = 0; whole < 8; ++whole)
-        for (int fraction = -1; fraction <= 8; ++fraction) {
-            std::int8_t* bytes = table[whole][fraction + 1].Bytes;
-            std::fill(bytes, bytes + 16, std::int8_t(-128)); // a zero
-            for (int j = 0; j < whole; ++j)
-                bytes[8 - whole + j] = static_cast<std::int8_t>(j);
-            for (int j = 0; j < fraction; ++j)
-                bytes[8 + j] = static_cast<std::int8_t>(whole + 1 + j);
-        }
-    return table;
-}();
-
-// TScalarMantissa with SSSE3 and SSE4.1: the 16 bytes shuffled to the
-// number's digits at once, then pairs, groups of four and the two
-// eight-digit halves each by one multiply-add of all lanes.
+// TScalarMantissa on a processor with SSSE3 and SSE4.1.
 struct TVectorMantissa {
     [[gnu::target("sse4.1")]] static double Of(const unsigned char* Start, int Whole, int Fraction)
     {
-        const __m128i values =
-            _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Start)), _mm_set1_epi8('0'));
-        const __m128i digits = _mm_shuffle_epi8(
-            values, _mm_load_si128(reinterpret_cast<const __m128i*>(DigitShuffles[Whole][Fraction + 1].Bytes)));
-        const __m128i pairs = _mm_maddubs_epi16(digits, _mm_set1_epi16(1 << 8 | 10));
-        const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(1 << 16 | 100));
-        // The whole part in the low 32 bits, the fraction in the next.
-        const __m128i halves = _mm_madd_epi16(_mm_packus_epi32(fours, fours), _mm_set1_epi32(1 << 16 | 10000));
-        const __m128i mantissa =
-            _mm_add_epi64(_mm_mul_epu32(halves, _mm_set1_epi64x(100000000)), _mm_srli_epi64(halves, 32));
-        return static_cast<double>(_mm_cvtsi128_si64(mantissa));
+        return static_cast<double>(static_cast<std::int64_t>(DigitsTimes1e8Sse41(Start, Whole, Fraction)));
     }
 };
 
@@ -470,8 +430,7 @@ struct TVectorMantissa {
 
 bool ProcessorHasSse41()
 {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1");
+    return ProcessorSupportsSse41();
 }
 
 #else
@@ -546,7 +505,7 @@ void ReadTextSample(TSample& Sample, const std::string& FileName, std::size_t Bu
     while (reader.ReadTextLine(line)) {
         ++lineNumber;
         std::int64_t count;
-#if defined(KORVALIS_TEXT_SCAN_SSE41)
+#if defined(KORVALIS_DIGITS_SSE41)
         if (ActiveScanPath == TTextScanPath::Sse41)
             count = ScanLineSse41(line, record.data(), fieldCount);
         else
