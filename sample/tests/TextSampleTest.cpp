@@ -293,11 +293,13 @@ TEST_P(OnTextScanPath, EveryShapeOfNumberAsFastFloatConvertsIt)
     ReadTextSample(sample, WriteTempFile("shapes.txt", file));
     ASSERT_EQ(sample.FRecordCount, 20000);
     double scanned[Fields];
+    // Bit for bit, so that -0 is told from 0.
+    const auto bits = [](double Value) { return std::bit_cast<std::uint64_t>(Value); };
     for (std::size_t r = 0; r < lines.size(); ++r) {
         ASSERT_TRUE(ScanNumbers(lines[r], scanned, Fields)) << lines[r];
         for (int j = 0; j < Fields; ++j) {
-            ASSERT_EQ(sample.FFields[j].Values[r], expected[r][j]) << lines[r];
-            ASSERT_EQ(scanned[j], expected[r][j]) << lines[r];
+            ASSERT_EQ(bits(sample.FFields[j].Values[r]), bits(expected[r][j])) << lines[r];
+            ASSERT_EQ(bits(scanned[j]), bits(expected[r][j])) << lines[r];
         }
     }
 }
