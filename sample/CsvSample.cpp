@@ -222,7 +222,6 @@ public:
     }
     static void OnRowEnd(int Terminator, void* Self) { static_cast<TCsvReader*>(Self)->RowEnd(Terminator); }
 
-    // Raises the failure that a callback met.
     // How many bytes of the file lie behind the records to come.
     void NoteInputRead(std::int64_t Bytes)
     {
@@ -231,6 +230,7 @@ public:
             FValues->NoteInputRead(Bytes);
     }
 
+    // Raises the failure that a callback met.
     void Check() const
     {
         if (!FError.empty())
