@@ -122,20 +122,6 @@ std::uint64_t BytesEqual(const char* P, char Byte)
     return bits;
 }
 
-// Bits of the 16 bytes at P that are ASCII digits, bit k for byte k.
-unsigned DigitBits(const char* P)
-{
-#if defined(__SSE2__)
-    const __m128i values = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), _mm_set1_epi8('0'));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)));
-#else
-    unsigned bits = 0;
-    for (int k = 0; k < 16; ++k)
-        bits |= unsigned(static_cast<unsigned char>(P[k] - '0') < 10) << k;
-    return bits;
-#endif
-}
-
 // The cell of Length bytes at Cell, converted as ParseNumber converts it,
 // when it has the shape of nearly every number of a sample: a sign or none,
 // one to seven digits, a decimal point (a full stop, or OtherPoint: the comma
@@ -156,7 +142,7 @@ template <class TDigits>
         return false;
     const auto p = reinterpret_cast<const unsigned char*>(Cell);
     // Past the cell no digit; the bits above the 16 bytes count as others.
-    const unsigned others = ~(DigitBits(Cell) & ((1u << Length) - 1));
+    const unsigned others = ~(DigitBits(p) & ((1u << Length) - 1));
     const int sign = p[0] == '-' || p[0] == '+';
     const int whole = std::countr_zero(others >> sign);
     // A point past the cell has no digits after it, which fails the shape.

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define KORVALIS_DIGITS_SSE41
 #include <algorithm>
@@ -43,6 +46,28 @@ inline std::uint64_t DigitsTimes1e8(const unsigned char* Start, int Whole, int F
     // as leading zeros; the fraction's digits kept, the bytes after them zero.
     const std::uint64_t fractionBytes = Fraction == 0 ? 0 : ~std::uint64_t(0) >> (64 - 8 * Fraction);
     return EightDigitsValue(whole << (64 - 8 * Whole)) * 100000000 + EightDigitsValue(fraction & fractionBytes);
+}
+
+#if defined(__SSE2__)
+// The bytes of Bytes that are ASCII digits, each all ones.
+inline __m128i DigitBytes(__m128i Bytes)
+{
+    const __m128i values = _mm_sub_epi8(Bytes, _mm_set1_epi8('0'));
+    return _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+}
+#endif
+
+// Bits of the 16 bytes at P that are ASCII digits, bit k for byte k.
+inline unsigned DigitBits(const unsigned char* P)
+{
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_epi8(DigitBytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)))));
+#else
+    unsigned bits = 0;
+    for (int k = 0; k < 16; ++k)
+        bits |= unsigned(static_cast<unsigned char>(P[k] - '0') < 10) << k;
+    return bits;
+#endif
 }
 
 #if defined(KORVALIS_DIGITS_SSE41)
@@ -86,11 +111,16 @@ inline constexpr auto DigitsShuffles = [] {
     return static_cast<std::uint64_t>(_mm_cvtsi128_si64(mantissa));
 }
 
-// Whether the processor has SSSE3 and SSE4.1, which DigitsTimes1e8Sse41 needs.
+#endif
+
+// Whether the processor has SSSE3 and SSE4.1, which DigitsTimes1e8Sse41 needs
+// (false where the program is built without it).
 inline bool ProcessorSupportsSse41()
 {
+#if defined(KORVALIS_DIGITS_SSE41)
     __builtin_cpu_init();
     return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1");
-}
-
+#else
+    return false;
 #endif
+}

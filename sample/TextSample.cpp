@@ -207,15 +207,6 @@ struct TClassBits {
     unsigned Digits, NumberChars, Minus, Commas;
 };
 
-#if defined(__SSE2__)
-// The bytes of Bytes that are digits, each all ones.
-[[gnu::always_inline]] inline __m128i DigitBytes(__m128i Bytes)
-{
-    const __m128i values = _mm_sub_epi8(Bytes, _mm_set1_epi8('0'));
-    return _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
-}
-#endif
-
 [[gnu::always_inline]] inline TClassBits ClassifySixteen(const unsigned char* P)
 {
 #if defined(__SSE2__)
@@ -428,27 +419,15 @@ struct TVectorMantissa {
     return ScanLineWith<TVectorMantissa>(Line, Buffer, FieldCount);
 }
 
-bool ProcessorHasSse41()
-{
-    return ProcessorSupportsSse41();
-}
-
-#else
-
-bool ProcessorHasSse41()
-{
-    return false;
-}
-
 #endif
 
-TTextScanPath ActiveScanPath = ProcessorHasSse41() ? TTextScanPath::Sse41 : TTextScanPath::Baseline;
+TTextScanPath ActiveScanPath = ProcessorSupportsSse41() ? TTextScanPath::Sse41 : TTextScanPath::Baseline;
 
 } // namespace
 
 bool TextScanPathSupported(TTextScanPath Path)
 {
-    return Path == TTextScanPath::Baseline || ProcessorHasSse41();
+    return Path == TTextScanPath::Baseline || ProcessorSupportsSse41();
 }
 
 TTextScanPath ActiveTextScanPath()
