@@ -92,10 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
     Require(r == sample->FRecordCount, "every record is an accepted line");
     // The same file through a small buffer, which cuts its lines and numbers
-    // at other places, and on the other path of the number conversion (when
-    // the processor has both), reads the same.
+    // at other places, and on another path of the number conversion (one of
+    // those the processor has, by the input's size), reads the same.
     const TTextScanPath path = ActiveTextScanPath();
-    SelectTextScanPath(path == TTextScanPath::Baseline ? TTextScanPath::Sse41 : TTextScanPath::Baseline);
+    const TTextScanPath paths[] = {TTextScanPath::Baseline, TTextScanPath::Sse41, TTextScanPath::Avx2};
+    TTextScanPath other = paths[Size % 3];
+    if (other == path || !TextScanPathSupported(other))
+        other = TTextScanPath::Baseline;
+    SelectTextScanPath(other);
     TSample cut;
     ReadTextSample(cut, WriteFuzzFile(Data, Size, ".txt"), 1 + Size % 97);
     SelectTextScanPath(path);

@@ -180,14 +180,17 @@ bool IsNegative(const unsigned char* P, const unsigned char* Begin)
 
 namespace {
 
-// The numbers of a line found and converted a byte at a time; the first
-// FieldCount go to Buffer. Returns their count.
-std::int64_t ScanLineByByte(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+// The numbers of a line from its byte From on, found and converted a byte at
+// a time, where Count numbers lie before From and From is the first digit
+// of a number or a byte before it; the first FieldCount go to Buffer.
+// Returns the count of the line's numbers.
+std::int64_t ScanLineByByteFrom(std::string_view Line, std::size_t From, std::int64_t Count, double* Buffer,
+                                std::int32_t FieldCount)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
     const auto end = begin + Line.size();
-    std::int64_t count = 0;
-    for (const unsigned char* p = begin; p < end;) {
+    std::int64_t count = Count;
+    for (const unsigned char* p = begin + From; p < end;) {
         if (!IsDigit(*p)) {
             ++p;
             continue;
@@ -201,12 +204,21 @@ std::int64_t ScanLineByByte(std::string_view Line, double* Buffer, std::int32_t 
     return count;
 }
 
-// Bits of the 16 bytes at P: digits, number characters, minus signs and
-// commas.
+// The numbers of a line found and converted a byte at a time; the first
+// FieldCount go to Buffer. Returns their count.
+std::int64_t ScanLineByByte(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+{
+    return ScanLineByByteFrom(Line, 0, 0, Buffer, FieldCount);
+}
+
+// Bits of 16 bytes: digits, number characters, minus and plus signs, the
+// letters e and E, and commas.
 struct TClassBits {
-    unsigned Digits, NumberChars, Minus, Commas;
+    unsigned Digits, NumberChars, Minus, Plus, Exponents, Commas;
 };
 
+// The classes of the 16 bytes at P (SSE2, or a byte at a time where the
+// program is built without it).
 [[gnu::always_inline]] inline TClassBits ClassifySixteen(const unsigned char* P)
 {
 #if defined(__SSE2__)
@@ -214,81 +226,132 @@ struct TClassBits {
     const __m128i digits = DigitBytes(bytes);
     const __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
     const __m128i separators = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')), commas);
+    const __m128i exponents = _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('e'));
     return {static_cast<unsigned>(_mm_movemask_epi8(digits)),
             static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digits, separators))),
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-')))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('+')))),
+            static_cast<unsigned>(_mm_movemask_epi8(exponents)),
             static_cast<unsigned>(_mm_movemask_epi8(commas))};
 #else
-    TClassBits bits{0, 0, 0, 0};
+    TClassBits bits{0, 0, 0, 0, 0, 0};
     for (int k = 0; k < 16; ++k) {
         bits.Digits |= unsigned(IsDigit(P[k])) << k;
         bits.NumberChars |= unsigned(IsNumberChar(P[k])) << k;
         bits.Minus |= unsigned(P[k] == '-') << k;
+        bits.Plus |= unsigned(P[k] == '+') << k;
+        bits.Exponents |= unsigned((P[k] | 0x20) == 'e') << k;
         bits.Commas |= unsigned(P[k] == ',') << k;
     }
     return bits;
 #endif
 }
 
-// Bits of the 16 bytes at P: digits, points, and the letters e and E.
-struct TNumberBits {
-    unsigned Digits, Points, Exponents;
+// TClassBits of 64 bytes, bit k for byte k.
+struct TWordBits {
+    std::uint64_t Digits, NumberChars, Minus, Plus, Exponents, Commas;
 };
 
-[[gnu::always_inline]] inline TNumberBits NumberBits(const unsigned char* P)
-{
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-    const __m128i digits = DigitBytes(bytes);
-    const __m128i points = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'));
-    const __m128i exponents = _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('e'));
-    return {static_cast<unsigned>(_mm_movemask_epi8(digits)), static_cast<unsigned>(_mm_movemask_epi8(points)),
-            static_cast<unsigned>(_mm_movemask_epi8(exponents))};
-#else
-    TNumberBits bits{0, 0, 0};
-    for (int k = 0; k < 16; ++k) {
-        bits.Digits |= unsigned(IsDigit(P[k])) << k;
-        bits.Points |= unsigned(P[k] == '.') << k;
-        bits.Exponents |= unsigned((P[k] | 0x20) == 'e') << k;
+// The classes of 64 bytes, 16 at a time.
+struct TSixteenByteClasses {
+    [[gnu::always_inline]] static TWordBits Of(const unsigned char* Word)
+    {
+        TWordBits word{0, 0, 0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+            const TClassBits bits = ClassifySixteen(Word + 16 * k);
+            word.Digits |= std::uint64_t(bits.Digits) << 16 * k;
+            word.NumberChars |= std::uint64_t(bits.NumberChars) << 16 * k;
+            word.Minus |= std::uint64_t(bits.Minus) << 16 * k;
+            word.Plus |= std::uint64_t(bits.Plus) << 16 * k;
+            word.Exponents |= std::uint64_t(bits.Exponents) << 16 * k;
+            word.Commas |= std::uint64_t(bits.Commas) << 16 * k;
+        }
+        return word;
     }
-    return bits;
+};
+
+#if defined(KORVALIS_DIGITS_SSE41)
+
+// The classes of 64 bytes, 32 at a time, on a processor with AVX2.
+struct TThirtyTwoByteClasses {
+    [[gnu::target("avx2,bmi,bmi2")]] static std::uint64_t Mask(__m256i Low, __m256i High)
+    {
+        return std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(Low))) |
+            std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(High))) << 32;
+    }
+    [[gnu::target("avx2,bmi,bmi2")]] static std::uint64_t Equal(__m256i Low, __m256i High, char Byte)
+    {
+        const __m256i byte = _mm256_set1_epi8(Byte);
+        return Mask(_mm256_cmpeq_epi8(Low, byte), _mm256_cmpeq_epi8(High, byte));
+    }
+    [[gnu::target("avx2,bmi,bmi2")]] static __m256i Digits(__m256i Bytes)
+    {
+        const __m256i values = _mm256_sub_epi8(Bytes, _mm256_set1_epi8('0'));
+        return _mm256_cmpeq_epi8(_mm256_min_epu8(values, _mm256_set1_epi8(9)), values);
+    }
+    [[gnu::target("avx2,bmi,bmi2")]] static TWordBits Of(const unsigned char* Word)
+    {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Word));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Word + 32));
+        const __m256i lowDigits = Digits(low), highDigits = Digits(high);
+        const __m256i comma = _mm256_set1_epi8(','), point = _mm256_set1_epi8('.');
+        const __m256i lowCommas = _mm256_cmpeq_epi8(low, comma), highCommas = _mm256_cmpeq_epi8(high, comma);
+        const __m256i lowNumberChars =
+            _mm256_or_si256(_mm256_or_si256(lowDigits, lowCommas), _mm256_cmpeq_epi8(low, point));
+        const __m256i highNumberChars =
+            _mm256_or_si256(_mm256_or_si256(highDigits, highCommas), _mm256_cmpeq_epi8(high, point));
+        const __m256i lower = _mm256_set1_epi8(0x20);
+        return {Mask(lowDigits, highDigits),
+                Mask(lowNumberChars, highNumberChars),
+                Equal(low, high, '-'),
+                Equal(low, high, '+'),
+                Equal(_mm256_or_si256(low, lower), _mm256_or_si256(high, lower), 'e'),
+                Mask(lowCommas, highCommas)};
+    }
+};
+
 #endif
-}
 
 // A line's 64 bytes from the word's first one, in classes: bit k stands for
 // the word's byte k; bytes past the line's end are in no class.
 struct TWordClasses {
-    std::uint64_t Starts;   // digits directly after a byte that is no number character
+    // Digits directly after a byte that is no number character, but for the
+    // first digit of an exponent (after an e or E that follows a digit, and
+    // the exponent's sign).
+    std::uint64_t Starts;
     std::uint64_t Negative; // bytes after a minus that follows no number character
     // Runs of number characters that begin with a point or a comma, and
     // commas (which no number of the fast path may hold).
     std::uint64_t Irregular;
 };
 
-// Classifies the 64 bytes at Word, of which Left are the line's; Last holds
-// the number characters and the minus signs of the word before.
-[[gnu::always_inline]] inline TWordClasses ClassifyWord(const unsigned char* Word, std::size_t Left,
-                                                        std::uint64_t& LastNumberChars, std::uint64_t& LastMinus)
+// What the classes of a word take from the word before: its classes, of
+// which only the last bits count.
+struct TWordCarry {
+    std::uint64_t NumberChars = 0, Minus = 0, Digits = 0, ExponentMarks = 0, ExponentSigns = 0;
+};
+
+// Classifies the 64 bytes at Word, of which Left are the line's, after the
+// word whose classes Carry holds, which then holds this word's.
+template <class TClasses>
+[[gnu::always_inline]] inline TWordClasses ClassifyWord(const unsigned char* Word, std::size_t Left, TWordCarry& Carry)
 {
-    std::uint64_t digits = 0, numberChars = 0, minus = 0, commas = 0;
-    for (int k = 0; k < 4; ++k) {
-        const TClassBits bits = ClassifySixteen(Word + 16 * k);
-        digits |= std::uint64_t(bits.Digits) << 16 * k;
-        numberChars |= std::uint64_t(bits.NumberChars) << 16 * k;
-        minus |= std::uint64_t(bits.Minus) << 16 * k;
-        commas |= std::uint64_t(bits.Commas) << 16 * k;
-    }
+    const TWordBits bits = TClasses::Of(Word);
     const std::uint64_t inLine = Left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << Left) - 1;
-    digits &= inLine;
-    numberChars &= inLine;
-    minus &= inLine;
-    const std::uint64_t afterNumberChar = numberChars << 1 | LastNumberChars >> 63;
-    const std::uint64_t twoAfterNumberChar = numberChars << 2 | LastNumberChars >> 62;
-    const std::uint64_t afterMinus = minus << 1 | LastMinus >> 63;
-    LastNumberChars = numberChars;
-    LastMinus = minus;
-    return {digits & ~afterNumberChar, afterMinus & ~twoAfterNumberChar,
-            (numberChars & ~digits & ~afterNumberChar) | (commas & inLine)};
+    const std::uint64_t digits = bits.Digits & inLine;
+    const std::uint64_t numberChars = bits.NumberChars & inLine;
+    const std::uint64_t minus = bits.Minus & inLine;
+    const std::uint64_t afterNumberChar = numberChars << 1 | Carry.NumberChars >> 63;
+    const std::uint64_t twoAfterNumberChar = numberChars << 2 | Carry.NumberChars >> 62;
+    const std::uint64_t afterMinus = minus << 1 | Carry.Minus >> 63;
+    // An e after a digit, its sign, and the exponent's first digit.
+    const std::uint64_t exponentMarks = bits.Exponents & inLine & (digits << 1 | Carry.Digits >> 63);
+    const std::uint64_t afterMark = exponentMarks << 1 | Carry.ExponentMarks >> 63;
+    const std::uint64_t exponentSigns = (minus | (bits.Plus & inLine)) & afterMark;
+    const std::uint64_t exponentDigits = digits & (afterMark | exponentSigns << 1 | Carry.ExponentSigns >> 63);
+    Carry = {numberChars, minus, digits, exponentMarks, exponentSigns};
+    return {digits & ~afterNumberChar & ~exponentDigits, afterMinus & ~twoAfterNumberChar,
+            (numberChars & ~digits & ~afterNumberChar) | (bits.Commas & inLine)};
 }
 
 // The index of the lowest bit set in Bits, which is not 0: a single
@@ -296,6 +359,27 @@ struct TWordClasses {
 int LowestBit(std::uint64_t Bits)
 {
     return __builtin_ctzll(Bits);
+}
+
+// Bits of the 16 bytes at P: digits and points.
+struct TNumberBits {
+    unsigned Digits, Points;
+};
+
+[[gnu::always_inline]] inline TNumberBits NumberBits(const unsigned char* P)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+    return {static_cast<unsigned>(_mm_movemask_epi8(DigitBytes(bytes))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))))};
+#else
+    TNumberBits bits{0, 0};
+    for (int k = 0; k < 16; ++k) {
+        bits.Digits |= unsigned(IsDigit(P[k])) << k;
+        bits.Points |= unsigned(P[k] == '.') << k;
+    }
+    return bits;
+#endif
 }
 
 // The mantissa of a number of Whole digits (1 to 7) before its point and
@@ -317,31 +401,27 @@ struct TScalarMantissa {
 // not wait for the search of the next. A number of up to seven digits before
 // the point and eight after it, fifteen bytes at most, with or without an
 // exponent of one or two digits (nearly every number of a sample), converts
-// on one path: its shape from the bits of its own 16 bytes, its mantissa
-// (the number times 10^8) from TMantissa::Of(Start, Whole, Fraction); every
-// other number is left to ReadNumber. A line where a run of number
-// characters begins with a point or a comma (its first digit is then no
-// start), or that holds a comma, is left to the scan a byte at a time.
-// Returns the count of numbers. Always inlined, so that each path's function
-// below compiles it for its own processor.
-template <class TMantissa>
+// here: its shape from the bits of its own 16 bytes, its mantissa (the
+// number times 10^8) from TMantissa::Of(Start, Whole, Fraction). From the
+// first other number on, the rest of the line is left to the scan a byte at
+// a time, and so is a line where a run of number characters begins with a
+// point or a comma (its first digit is then no start), or that holds a
+// comma: the loop over the numbers calls no function, so that its constants
+// stay in registers. Returns the count of numbers. Always inlined, so that
+// each path's function below compiles it for its own processor.
+template <class TMantissa, class TClasses>
 [[gnu::always_inline]] inline std::int64_t ScanLineWith(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
     const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
-    const auto end = begin + Line.size();
     std::int64_t count = 0;
-    std::size_t next = 0; // the first byte after the last number
-    std::uint64_t lastNumberChars = 0, lastMinus = 0;
+    TWordCarry carry;
     for (std::size_t word = 0; word < Line.size(); word += 64) {
-        const TWordClasses classes = ClassifyWord(begin + word, Line.size() - word, lastNumberChars, lastMinus);
+        const TWordClasses classes = ClassifyWord<TClasses>(begin + word, Line.size() - word, carry);
         if (classes.Irregular != 0)
             return ScanLineByByte(Line, Buffer, FieldCount);
         for (std::uint64_t starts = classes.Starts; starts != 0; starts &= starts - 1) {
             const int offset = LowestBit(starts);
-            const std::size_t at = word + static_cast<std::size_t>(offset);
-            if (at < next)
-                continue; // the digits of an exponent
-            const unsigned char* start = begin + at;
+            const unsigned char* start = begin + word + offset;
             // The 16 bytes from the number's first digit: a byte that is no
             // digit ends each of its parts, the 17th byte ending them at the
             // latest; the run must end within the 16 bytes, at a byte that is
@@ -354,43 +434,31 @@ template <class TMantissa>
             const int point = bits.Points >> whole & 1;
             const int fraction = point * __builtin_ctz(others >> (whole + 1)); // digits after the point
             const int run = whole + point + fraction;
-            double value;
             // Bit 16 stands for the byte after the 16, which they cannot tell.
             const unsigned stops = bits.Digits | bits.Points | 1u << 16;
-            if (whole <= 7 && fraction <= 8 && !(stops >> run & 1)) {
-                value = TMantissa::Of(start, whole, fraction);
-                next = at + static_cast<std::size_t>(run);
-                if (!(bits.Exponents >> run & 1) || (point && fraction == 0)) {
-                    // Clinger's fast path: both operands exact, so the one
-                    // rounding of the quotient is the correct one.
-                    value /= 1e8;
-                } else {
-                    // An exponent of one or two digits after a digit, with a sign
-                    // or none, that brings the power within 10^22: Clinger's fast
-                    // path, both factors exact, so the one rounding is right.
-                    const unsigned char sign = start[run + 1];
-                    const int exponentAt = run + 1 + (sign == '-' || sign == '+');
-                    const int exponentDigits = !IsDigit(start[exponentAt]) ? 0
-                        : !IsDigit(start[exponentAt + 1])                  ? 1
-                                                                           : 2;
-                    const int exponent = exponentDigits == 1
-                        ? start[exponentAt] - '0'
-                        : (start[exponentAt] - '0') * 10 + start[exponentAt + 1] - '0';
-                    const int power = (sign == '-' ? -exponent : exponent) - 8;
-                    if (exponentDigits >= 1 && !IsNumberChar(start[exponentAt + exponentDigits]) && power >= -22 &&
-                        power <= 22) {
-                        value = power < 0 ? value / ExactPowersOfTen[-power] : value * ExactPowersOfTen[power];
-                        next = at + static_cast<std::size_t>(exponentAt + exponentDigits);
-                    } else {
-                        const unsigned char* p = start;
-                        value = ReadNumber(p, end);
-                        next = static_cast<std::size_t>(p - begin);
-                    }
-                }
+            if (whole > 7 || fraction > 8 || (stops >> run & 1))
+                return ScanLineByByteFrom(Line, word + offset, count, Buffer, FieldCount);
+            double value = TMantissa::Of(start, whole, fraction);
+            // An exponent directly after the point is a separator.
+            if ((start[run] | 0x20) != 'e' || (point && fraction == 0)) {
+                // Clinger's fast path: both operands exact, so the one
+                // rounding of the quotient is the correct one.
+                value /= 1e8;
             } else {
-                const unsigned char* p = start;
-                value = ReadNumber(p, end);
-                next = static_cast<std::size_t>(p - begin);
+                // An exponent of one or two digits, with a sign or none, that
+                // brings the power within 10^22 and is followed by no number
+                // character and no other exponent: Clinger's fast path, both
+                // factors exact, so the one rounding is right.
+                const unsigned char sign = start[run + 1];
+                const unsigned char* exponentAt = start + run + 1 + (sign == '-' || sign == '+');
+                const int exponentDigits = !IsDigit(exponentAt[0]) ? 0 : !IsDigit(exponentAt[1]) ? 1 : 2;
+                const int exponent =
+                    exponentDigits == 1 ? exponentAt[0] - '0' : (exponentAt[0] - '0') * 10 + exponentAt[1] - '0';
+                const int power = (sign == '-' ? -exponent : exponent) - 8;
+                const unsigned char after = exponentAt[exponentDigits];
+                if (exponentDigits == 0 || IsNumberChar(after) || (after | 0x20) == 'e' || power < -22 || power > 22)
+                    return ScanLineByByteFrom(Line, word + offset, count, Buffer, FieldCount);
+                value = power < 0 ? value / ExactPowersOfTen[-power] : value * ExactPowersOfTen[power];
             }
             Buffer[std::min<std::int64_t>(count, FieldCount)] = WithSign(value, classes.Negative >> offset & 1);
             ++count;
@@ -401,7 +469,7 @@ template <class TMantissa>
 
 std::int64_t ScanLine(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
-    return ScanLineWith<TScalarMantissa>(Line, Buffer, FieldCount);
+    return ScanLineWith<TScalarMantissa, TSixteenByteClasses>(Line, Buffer, FieldCount);
 }
 
 #if defined(KORVALIS_DIGITS_SSE41)
@@ -416,18 +484,46 @@ struct TVectorMantissa {
 
 [[gnu::target("sse4.1")]] std::int64_t ScanLineSse41(std::string_view Line, double* Buffer, std::int32_t FieldCount)
 {
-    return ScanLineWith<TVectorMantissa>(Line, Buffer, FieldCount);
+    return ScanLineWith<TVectorMantissa, TSixteenByteClasses>(Line, Buffer, FieldCount);
+}
+
+[[gnu::target("avx2,bmi,bmi2")]] std::int64_t ScanLineAvx2(std::string_view Line, double* Buffer,
+                                                           std::int32_t FieldCount)
+{
+    return ScanLineWith<TVectorMantissa, TThirtyTwoByteClasses>(Line, Buffer, FieldCount);
 }
 
 #endif
 
-TTextScanPath ActiveScanPath = ProcessorSupportsSse41() ? TTextScanPath::Sse41 : TTextScanPath::Baseline;
+// Whether the processor has AVX2, BMI1 and BMI2, which ScanLineAvx2 needs.
+bool ProcessorSupportsAvx2()
+{
+#if defined(KORVALIS_DIGITS_SSE41)
+    __builtin_cpu_init();
+    return ProcessorSupportsSse41() && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+        __builtin_cpu_supports("bmi2");
+#else
+    return false;
+#endif
+}
+
+TTextScanPath ActiveScanPath = ProcessorSupportsAvx2() ? TTextScanPath::Avx2
+    : ProcessorSupportsSse41()                         ? TTextScanPath::Sse41
+                                                       : TTextScanPath::Baseline;
 
 } // namespace
 
 bool TextScanPathSupported(TTextScanPath Path)
 {
-    return Path == TTextScanPath::Baseline || ProcessorSupportsSse41();
+    switch (Path) {
+    case TTextScanPath::Baseline:
+        return true;
+    case TTextScanPath::Sse41:
+        return ProcessorSupportsSse41();
+    case TTextScanPath::Avx2:
+        return ProcessorSupportsAvx2();
+    }
+    return false;
 }
 
 TTextScanPath ActiveTextScanPath()
@@ -485,7 +581,9 @@ void ReadTextSample(TSample& Sample, const std::string& FileName, std::size_t Bu
         ++lineNumber;
         std::int64_t count;
 #if defined(KORVALIS_DIGITS_SSE41)
-        if (ActiveScanPath == TTextScanPath::Sse41)
+        if (ActiveScanPath == TTextScanPath::Avx2)
+            count = ScanLineAvx2(line, record.data(), fieldCount);
+        else if (ActiveScanPath == TTextScanPath::Sse41)
             count = ScanLineSse41(line, record.data(), fieldCount);
         else
 #endif

@@ -43,12 +43,13 @@ inline bool IsNumberChar(unsigned char c)
 // MsgTextSampleError, whatever the count.
 bool ScanNumbers(std::string_view Line, double* Buffer, std::int32_t FieldCount);
 
-// The conversion of a data line's numbers exists twice: for every x86-64
-// processor, and for processors with SSSE3 and SSE4.1, where a number's
-// digits are converted by a few instructions on all of them at once. Both
-// give the same values bit for bit; the best one the processor has is chosen
-// when the program starts.
-enum class TTextScanPath { Baseline, Sse41 };
+// The conversion of a data line's numbers exists three times: for every
+// x86-64 processor; for processors with SSSE3 and SSE4.1, where a number's
+// digits are converted by a few instructions on all of them at once; and for
+// processors that also have AVX2, BMI1 and BMI2, where the line's bytes are
+// classified 32 at a time. All give the same values bit for bit; the best one
+// the processor has is chosen when the program starts.
+enum class TTextScanPath { Baseline, Sse41, Avx2 };
 bool TextScanPathSupported(TTextScanPath Path);
 TTextScanPath ActiveTextScanPath();
 // Tests and benchmarks run both paths on one machine; the programs never call

@@ -245,10 +245,19 @@ private:
 
 std::string PathName(TTextScanPath Path)
 {
-    return Path == TTextScanPath::Sse41 ? "Sse41" : "Baseline";
+    switch (Path) {
+    case TTextScanPath::Baseline:
+        return "Baseline";
+    case TTextScanPath::Sse41:
+        return "Sse41";
+    case TTextScanPath::Avx2:
+        return "Avx2";
+    }
+    return "";
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, OnTextScanPath, testing::Values(TTextScanPath::Baseline, TTextScanPath::Sse41),
+INSTANTIATE_TEST_SUITE_P(Paths, OnTextScanPath,
+                         testing::Values(TTextScanPath::Baseline, TTextScanPath::Sse41, TTextScanPath::Avx2),
                          [](const testing::TestParamInfo<TTextScanPath>& Info) { return PathName(Info.param); });
 
 // Numbers of every shape the reader converts in its fast paths (up to eight
@@ -352,17 +361,31 @@ std::optional<TLineByLine> ReadLineByLine(std::string_view Text, std::int32_t Fi
 TEST_P(OnTextScanPath, AsScanNumbersAcrossWordsBuffersAndLineEnds)
 {
     const char* const lines[] = {
-        "-1.25e-3 7", "12345678.5 -0.000001",
-        "3e0 -4E+2",  "1.5e22 2e-30",
-        "7.e3",       "1e5e3 2",
-        "9. 10",      "1e 2e+",
-        "5 -.5",      ".5 6",
-        "\t1\t2\t",   "123456789012345678901234 1",
-        "",           "x",
-        "1 2 3",      "0.12345678 1234567.12345678",
-        "-0 -0.0",    "1--2",
-        "2,5 3",      "1.2.3 4",
+        "-1.25e-3 7",
+        "12345678.5 -0.000001",
+        "3e0 -4E+2",
+        "1.5e22 2e-30",
+        "7.e3",
+        "1e5e3 2",
+        "9. 10",
+        "1e 2e+",
+        "5 -.5",
+        ".5 6",
+        "\t1\t2\t",
+        "123456789012345678901234 1",
+        "",
+        "x",
+        "1 2 3",
+        "0.12345678 1234567.12345678",
+        "-0 -0.0",
+        "1--2",
+        "2,5 3",
+        "1.2.3 4",
         "1e5.2 3",
+        "1e+-5 2",
+        "1e100 2.5e-3",
+        "12345678901 -2.5E-3",
+        "1e3e400 2",
     };
     const char* const lineEnds[] = {"\n", "\r", "\r\n"};
     for (const char* line : lines) {
