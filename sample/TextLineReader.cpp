@@ -93,3 +93,32 @@ bool TTextLineReader::ReadTextLine(std::string_view& Line)
         FNextLF = FNextCR = Unknown;
     }
 }
+
+bool TTextLineReader::ReadTextLines(std::string_view& Lines)
+{
+    for (;;) {
+        const char* data = FBuffer.data();
+        // The last line end of the buffer, searched for from its end: a
+        // line is short beside the buffer.
+        std::size_t last = FEnd;
+        while (last > FStart && data[last - 1] != '\n' && data[last - 1] != '\r')
+            --last;
+        if (last > FStart) {
+            Lines = std::string_view(data + FStart, last - FStart);
+            FStart = last;
+            // A CR before the buffer's end is no pair's first half, or the
+            // LF after it would be the last line end.
+            FSkipLF = data[last - 1] == '\r' && last == FEnd;
+            FNextLF = FNextCR = Unknown;
+            return true;
+        }
+        const std::size_t pending = FEnd - FStart;
+        if (!Refill()) {
+            if (pending == 0)
+                return false;
+            Lines = std::string_view(FBuffer.data() + FStart, pending);
+            FStart = FEnd;
+            return true;
+        }
+    }
+}

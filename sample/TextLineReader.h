@@ -36,6 +36,13 @@ public:
     bool ReadTextLine(std::string_view& Line);
     static constexpr std::size_t Padding = 64;
 
+    // The next lines, as many whole ones as the buffer holds, each with its
+    // line end (a CR LF pair whole; the file's last line may have none), so
+    // that a scanner can find the lines itself; valid until the next call,
+    // with the Padding bytes after them readable as above. False at the end
+    // of the file. Calls of both kinds can follow one another.
+    bool ReadTextLines(std::string_view& Lines);
+
 private:
     bool Refill();
     std::size_t Capacity() const { return FBuffer.size() - Padding; }

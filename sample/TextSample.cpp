@@ -212,9 +212,9 @@ std::int64_t ScanLineByByte(std::string_view Line, double* Buffer, std::int32_t 
 }
 
 // Bits of 16 bytes: digits, number characters, minus and plus signs, the
-// letters e and E, and commas.
+// letters e and E, commas, CRs and LFs.
 struct TClassBits {
-    unsigned Digits, NumberChars, Minus, Plus, Exponents, Commas;
+    unsigned Digits, NumberChars, Minus, Plus, Exponents, Commas, CRs, LFs;
 };
 
 // The classes of the 16 bytes at P (SSE2, or a byte at a time where the
@@ -232,9 +232,11 @@ struct TClassBits {
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-')))),
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('+')))),
             static_cast<unsigned>(_mm_movemask_epi8(exponents)),
-            static_cast<unsigned>(_mm_movemask_epi8(commas))};
+            static_cast<unsigned>(_mm_movemask_epi8(commas)),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))))};
 #else
-    TClassBits bits{0, 0, 0, 0, 0, 0};
+    TClassBits bits{0, 0, 0, 0, 0, 0, 0, 0};
     for (int k = 0; k < 16; ++k) {
         bits.Digits |= unsigned(IsDigit(P[k])) << k;
         bits.NumberChars |= unsigned(IsNumberChar(P[k])) << k;
@@ -242,6 +244,8 @@ struct TClassBits {
         bits.Plus |= unsigned(P[k] == '+') << k;
         bits.Exponents |= unsigned((P[k] | 0x20) == 'e') << k;
         bits.Commas |= unsigned(P[k] == ',') << k;
+        bits.CRs |= unsigned(P[k] == '\r') << k;
+        bits.LFs |= unsigned(P[k] == '\n') << k;
     }
     return bits;
 #endif
@@ -249,14 +253,14 @@ struct TClassBits {
 
 // TClassBits of 64 bytes, bit k for byte k.
 struct TWordBits {
-    std::uint64_t Digits, NumberChars, Minus, Plus, Exponents, Commas;
+    std::uint64_t Digits, NumberChars, Minus, Plus, Exponents, Commas, CRs, LFs;
 };
 
 // The classes of 64 bytes, 16 at a time.
 struct TSixteenByteClasses {
     [[gnu::always_inline]] static TWordBits Of(const unsigned char* Word)
     {
-        TWordBits word{0, 0, 0, 0, 0, 0};
+        TWordBits word{0, 0, 0, 0, 0, 0, 0, 0};
         for (int k = 0; k < 4; ++k) {
             const TClassBits bits = ClassifySixteen(Word + 16 * k);
             word.Digits |= std::uint64_t(bits.Digits) << 16 * k;
@@ -265,6 +269,8 @@ struct TSixteenByteClasses {
             word.Plus |= std::uint64_t(bits.Plus) << 16 * k;
             word.Exponents |= std::uint64_t(bits.Exponents) << 16 * k;
             word.Commas |= std::uint64_t(bits.Commas) << 16 * k;
+            word.CRs |= std::uint64_t(bits.CRs) << 16 * k;
+            word.LFs |= std::uint64_t(bits.LFs) << 16 * k;
         }
         return word;
     }
@@ -306,14 +312,16 @@ struct TThirtyTwoByteClasses {
                 Equal(low, high, '-'),
                 Equal(low, high, '+'),
                 Equal(_mm256_or_si256(low, lower), _mm256_or_si256(high, lower), 'e'),
-                Mask(lowCommas, highCommas)};
+                Mask(lowCommas, highCommas),
+                Equal(low, high, '\r'),
+                Equal(low, high, '\n')};
     }
 };
 
 #endif
 
-// A line's 64 bytes from the word's first one, in classes: bit k stands for
-// the word's byte k; bytes past the line's end are in no class.
+// 64 bytes of lines from the word's first one, in classes: bit k stands for
+// the word's byte k; bytes past the lines' end are in no class.
 struct TWordClasses {
     // Digits directly after a byte that is no number character, but for the
     // first digit of an exponent (after an e or E that follows a digit, and
@@ -323,15 +331,16 @@ struct TWordClasses {
     // Runs of number characters that begin with a point or a comma, and
     // commas (which no number of the fast path may hold).
     std::uint64_t Irregular;
+    std::uint64_t LineEnds; // CRs, and LFs but for the one of a CR LF pair
 };
 
 // What the classes of a word take from the word before: its classes, of
 // which only the last bits count.
 struct TWordCarry {
-    std::uint64_t NumberChars = 0, Minus = 0, Digits = 0, ExponentMarks = 0, ExponentSigns = 0;
+    std::uint64_t NumberChars = 0, Minus = 0, Digits = 0, ExponentMarks = 0, ExponentSigns = 0, CRs = 0;
 };
 
-// Classifies the 64 bytes at Word, of which Left are the line's, after the
+// Classifies the 64 bytes at Word, of which Left are the lines', after the
 // word whose classes Carry holds, which then holds this word's.
 template <class TClasses>
 [[gnu::always_inline]] inline TWordClasses ClassifyWord(const unsigned char* Word, std::size_t Left, TWordCarry& Carry)
@@ -349,9 +358,11 @@ template <class TClasses>
     const std::uint64_t afterMark = exponentMarks << 1 | Carry.ExponentMarks >> 63;
     const std::uint64_t exponentSigns = (minus | (bits.Plus & inLine)) & afterMark;
     const std::uint64_t exponentDigits = digits & (afterMark | exponentSigns << 1 | Carry.ExponentSigns >> 63);
-    Carry = {numberChars, minus, digits, exponentMarks, exponentSigns};
+    const std::uint64_t crs = bits.CRs & inLine;
+    const std::uint64_t lineEnds = crs | (bits.LFs & inLine & ~(crs << 1 | Carry.CRs >> 63));
+    Carry = {numberChars, minus, digits, exponentMarks, exponentSigns, crs};
     return {digits & ~afterNumberChar & ~exponentDigits, afterMinus & ~twoAfterNumberChar,
-            (numberChars & ~digits & ~afterNumberChar) | (bits.Commas & inLine)};
+            (numberChars & ~digits & ~afterNumberChar) | (bits.Commas & inLine), lineEnds};
 }
 
 // The index of the lowest bit set in Bits, which is not 0: a single
@@ -393,83 +404,166 @@ struct TScalarMantissa {
     }
 };
 
-// The numbers of a line, where the 64 bytes after it can be read and the
-// byte right after it is no number character; the first FieldCount go to
-// Buffer, the rest to Buffer[FieldCount]. The line is classified 64 bytes at
-// a time, and the numbers of each word are found from its starts by a bit
-// scan, so no step goes a byte at a time and one number's conversion need
-// not wait for the search of the next. A number of up to seven digits before
-// the point and eight after it, fifteen bytes at most, with or without an
-// exponent of one or two digits (nearly every number of a sample), converts
-// here: its shape from the bits of its own 16 bytes, its mantissa (the
-// number times 10^8) from TMantissa::Of(Start, Whole, Fraction). From the
-// first other number on, the rest of the line is left to the scan a byte at
-// a time, and so is a line where a run of number characters begins with a
-// point or a comma (its first digit is then no start), or that holds a
-// comma: the loop over the numbers calls no function, so that its constants
-// stay in registers. Returns the count of numbers. Always inlined, so that
-// each path's function below compiles it for its own processor.
+// What a scan does with each line of numbers: a record when it holds a
+// number per field, a skipped line when it holds numbers but not so many.
+class TRecordSink {
+public:
+    TRecordSink(TValueCollector& Values, const double* Record, std::int32_t FieldCount)
+        : FValues(Values), FRecord(Record), FFieldCount(FieldCount)
+    {}
+
+    // The lines scanned next follow Bytes of the data.
+    void SetLinesAt(std::int64_t Bytes) { FLinesAt = Bytes; }
+    // The line that ends at byte End of the lines held Count numbers, the
+    // first FieldCount of them in the record.
+    void EndLine(std::size_t End, std::int64_t Count)
+    {
+        ++FLineNumber;
+        if (Count != FFieldCount) {
+            // Blank lines, the lone LF of a CR LF file and lines of words are
+            // no data; a line of numbers is a record lost.
+            if (Count > 0 && FSkippedCount++ < MaxSkippedLines)
+                FSkippedLines.push_back(FLineNumber);
+            return;
+        }
+        if (FValues.RecordCount() == std::numeric_limits<std::int32_t>::max())
+            Fail();
+        FValues.NoteInputRead(FLinesAt + static_cast<std::int64_t>(End));
+        FValues.Append(FRecord);
+    }
+
+    std::int64_t SkippedCount() const { return FSkippedCount; }
+    std::vector<std::int64_t>& SkippedLines() { return FSkippedLines; }
+
+private:
+    TValueCollector& FValues;
+    const double* FRecord;
+    std::int32_t FFieldCount;
+    std::int64_t FLinesAt = 0;
+    std::int64_t FLineNumber = 1; // the header's
+    std::int64_t FSkippedCount = 0;
+    std::vector<std::int64_t> FSkippedLines;
+};
+
+constexpr std::size_t NoOffset = static_cast<std::size_t>(-1);
+
+// The numbers of Lines, whole lines with their line ends (the last one
+// perhaps without), where the 64 bytes after them can be read and the byte
+// right after them is no number character. The lines are classified 64
+// bytes at a time, line ends included, and the numbers of each word are found
+// from its starts by a bit scan, so no step goes a byte at a time and one
+// number's conversion need not wait for the search of the next. A number of
+// up to seven digits before the point and eight after it, fifteen bytes at
+// most, with or without an exponent of one or two digits (nearly every
+// number of a sample), converts here: its shape from the bits of its own 16
+// bytes, its mantissa (the number times 10^8) from TMantissa::Of(Start,
+// Whole, Fraction). From the first other number of a line on, the rest of
+// the line is left to the scan a byte at a time, and so is a line where a
+// run of number characters begins with a point or a comma (its first digit
+// is then no start), or that holds a comma; the loop over the numbers calls
+// no function, so that its constants stay in registers. Each line's first
+// FieldCount numbers go to Buffer, the rest to Buffer[FieldCount], and Sink
+// is told its end and its count. Always inlined, so that each path's
+// function below compiles it for its own processor.
 template <class TMantissa, class TClasses>
-[[gnu::always_inline]] inline std::int64_t ScanLineWith(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+[[gnu::always_inline]] inline void ScanLinesWith(std::string_view Lines, double* Buffer, std::int32_t FieldCount,
+                                                 TRecordSink& Sink)
 {
-    const auto begin = reinterpret_cast<const unsigned char*>(Line.data());
-    std::int64_t count = 0;
+    const auto begin = reinterpret_cast<const unsigned char*>(Lines.data());
+    const std::size_t size = Lines.size();
+    std::size_t lineStart = 0;
+    std::int64_t count = 0;            // the line's numbers so far
+    std::size_t byByteFrom = NoOffset; // where the rest of the line is left to the scan a byte at a time
+    const auto endLine = [&](std::size_t End) {
+        if (byByteFrom != NoOffset)
+            count = ScanLineByByteFrom(Lines.substr(lineStart, End - lineStart), byByteFrom - lineStart, count, Buffer,
+                                       FieldCount);
+        Sink.EndLine(End, count);
+        count = 0;
+        byByteFrom = NoOffset;
+    };
     TWordCarry carry;
-    for (std::size_t word = 0; word < Line.size(); word += 64) {
-        const TWordClasses classes = ClassifyWord<TClasses>(begin + word, Line.size() - word, carry);
-        if (classes.Irregular != 0)
-            return ScanLineByByte(Line, Buffer, FieldCount);
-        for (std::uint64_t starts = classes.Starts; starts != 0; starts &= starts - 1) {
-            const int offset = LowestBit(starts);
-            const unsigned char* start = begin + word + offset;
-            // The 16 bytes from the number's first digit: a byte that is no
-            // digit ends each of its parts, the 17th byte ending them at the
-            // latest; the run must end within the 16 bytes, at a byte that is
-            // no digit and no second point. Found from the bits alone, with
-            // no branch (the integers among the numbers would make one hard
-            // to predict) and no load that waits for a bit scan.
-            const TNumberBits bits = NumberBits(start);
-            const unsigned others = ~bits.Digits; // never 0
-            const int whole = __builtin_ctz(others);
-            const int point = bits.Points >> whole & 1;
-            const int fraction = point * __builtin_ctz(others >> (whole + 1)); // digits after the point
-            const int run = whole + point + fraction;
-            // Bit 16 stands for the byte after the 16, which they cannot tell.
-            const unsigned stops = bits.Digits | bits.Points | 1u << 16;
-            if (whole > 7 || fraction > 8 || (stops >> run & 1))
-                return ScanLineByByteFrom(Line, word + offset, count, Buffer, FieldCount);
-            double value = TMantissa::Of(start, whole, fraction);
-            // An exponent directly after the point is a separator.
-            if ((start[run] | 0x20) != 'e' || (point && fraction == 0)) {
-                // Clinger's fast path: both operands exact, so the one
-                // rounding of the quotient is the correct one.
-                value /= 1e8;
-            } else {
-                // An exponent of one or two digits, with a sign or none, that
-                // brings the power within 10^22 and is followed by no number
-                // character and no other exponent: Clinger's fast path, both
-                // factors exact, so the one rounding is right.
-                const unsigned char sign = start[run + 1];
-                const unsigned char* exponentAt = start + run + 1 + (sign == '-' || sign == '+');
-                const int exponentDigits = !IsDigit(exponentAt[0]) ? 0 : !IsDigit(exponentAt[1]) ? 1 : 2;
-                const int exponent =
-                    exponentDigits == 1 ? exponentAt[0] - '0' : (exponentAt[0] - '0') * 10 + exponentAt[1] - '0';
-                const int power = (sign == '-' ? -exponent : exponent) - 8;
-                const unsigned char after = exponentAt[exponentDigits];
-                if (exponentDigits == 0 || IsNumberChar(after) || (after | 0x20) == 'e' || power < -22 || power > 22)
-                    return ScanLineByByteFrom(Line, word + offset, count, Buffer, FieldCount);
-                value = power < 0 ? value / ExactPowersOfTen[-power] : value * ExactPowersOfTen[power];
+    for (std::size_t word = 0; word < size; word += 64) {
+        const TWordClasses classes = ClassifyWord<TClasses>(begin + word, size - word, carry);
+        std::uint64_t starts = classes.Starts, irregular = classes.Irregular, ends = classes.LineEnds;
+        for (;;) {
+            const std::uint64_t end = ends & (0 - ends); // the word's next line end, 0 for none
+            const std::uint64_t before = end - 1;        // the bytes before it, all of them for none
+            if (irregular & before) {
+                byByteFrom = lineStart;
+                count = 0;
             }
-            Buffer[std::min<std::int64_t>(count, FieldCount)] = WithSign(value, classes.Negative >> offset & 1);
-            ++count;
+            if (byByteFrom == NoOffset) {
+                for (std::uint64_t lineStarts = starts & before; lineStarts != 0; lineStarts &= lineStarts - 1) {
+                    const int offset = LowestBit(lineStarts);
+                    const unsigned char* start = begin + word + offset;
+                    // The 16 bytes from the number's first digit: a byte that
+                    // is no digit ends each of its parts, the 17th byte ending
+                    // them at the latest; the run must end within the 16
+                    // bytes, at a byte that is no digit and no second point.
+                    // Found from the bits alone, with no branch (the integers
+                    // among the numbers would make one hard to predict) and no
+                    // load that waits for a bit scan.
+                    const TNumberBits bits = NumberBits(start);
+                    const unsigned others = ~bits.Digits; // never 0
+                    const int whole = __builtin_ctz(others);
+                    const int point = bits.Points >> whole & 1;
+                    const int fraction = point * __builtin_ctz(others >> (whole + 1)); // digits after the point
+                    const int run = whole + point + fraction;
+                    // Bit 16 stands for the byte after the 16, which they cannot tell.
+                    const unsigned stops = bits.Digits | bits.Points | 1u << 16;
+                    if (whole > 7 || fraction > 8 || (stops >> run & 1)) {
+                        byByteFrom = word + offset;
+                        break;
+                    }
+                    double value = TMantissa::Of(start, whole, fraction);
+                    // An exponent directly after the point is a separator.
+                    if ((start[run] | 0x20) != 'e' || (point && fraction == 0)) {
+                        // Clinger's fast path: both operands exact, so the one
+                        // rounding of the quotient is the correct one.
+                        value /= 1e8;
+                    } else {
+                        // An exponent of one or two digits, with a sign or
+                        // none, that brings the power within 10^22 and is
+                        // followed by no number character and no other
+                        // exponent: Clinger's fast path, both factors exact,
+                        // so the one rounding is right.
+                        const unsigned char sign = start[run + 1];
+                        const unsigned char* exponentAt = start + run + 1 + (sign == '-' || sign == '+');
+                        const int exponentDigits = !IsDigit(exponentAt[0]) ? 0 : !IsDigit(exponentAt[1]) ? 1 : 2;
+                        const int exponent = exponentDigits == 1 ? exponentAt[0] - '0'
+                                                                 : (exponentAt[0] - '0') * 10 + exponentAt[1] - '0';
+                        const int power = (sign == '-' ? -exponent : exponent) - 8;
+                        const unsigned char after = exponentAt[exponentDigits];
+                        if (exponentDigits == 0 || IsNumberChar(after) || (after | 0x20) == 'e' || power < -22 ||
+                            power > 22) {
+                            byByteFrom = word + offset;
+                            break;
+                        }
+                        value = power < 0 ? value / ExactPowersOfTen[-power] : value * ExactPowersOfTen[power];
+                    }
+                    Buffer[std::min<std::int64_t>(count, FieldCount)] = WithSign(value, classes.Negative >> offset & 1);
+                    ++count;
+                }
+            }
+            if (end == 0)
+                break;
+            const std::size_t at = word + static_cast<std::size_t>(LowestBit(end));
+            endLine(at);
+            lineStart = at + 1 + (begin[at] == '\r' && begin[at + 1] == '\n');
+            const std::uint64_t through = before | end;
+            starts &= ~through;
+            irregular &= ~through;
+            ends &= ~through;
         }
     }
-    return count;
+    if (lineStart < size)
+        endLine(size); // the file's last line, without a line end
 }
 
-std::int64_t ScanLine(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+void ScanLines(std::string_view Lines, double* Buffer, std::int32_t FieldCount, TRecordSink& Sink)
 {
-    return ScanLineWith<TScalarMantissa, TSixteenByteClasses>(Line, Buffer, FieldCount);
+    ScanLinesWith<TScalarMantissa, TSixteenByteClasses>(Lines, Buffer, FieldCount, Sink);
 }
 
 #if defined(KORVALIS_DIGITS_SSE41)
@@ -482,20 +576,21 @@ struct TVectorMantissa {
     }
 };
 
-[[gnu::target("sse4.1")]] std::int64_t ScanLineSse41(std::string_view Line, double* Buffer, std::int32_t FieldCount)
+[[gnu::target("sse4.1")]] void ScanLinesSse41(std::string_view Lines, double* Buffer, std::int32_t FieldCount,
+                                              TRecordSink& Sink)
 {
-    return ScanLineWith<TVectorMantissa, TSixteenByteClasses>(Line, Buffer, FieldCount);
+    ScanLinesWith<TVectorMantissa, TSixteenByteClasses>(Lines, Buffer, FieldCount, Sink);
 }
 
-[[gnu::target("avx2,bmi,bmi2")]] std::int64_t ScanLineAvx2(std::string_view Line, double* Buffer,
-                                                           std::int32_t FieldCount)
+[[gnu::target("avx2,bmi,bmi2")]] void ScanLinesAvx2(std::string_view Lines, double* Buffer, std::int32_t FieldCount,
+                                                    TRecordSink& Sink)
 {
-    return ScanLineWith<TVectorMantissa, TThirtyTwoByteClasses>(Line, Buffer, FieldCount);
+    ScanLinesWith<TVectorMantissa, TThirtyTwoByteClasses>(Lines, Buffer, FieldCount, Sink);
 }
 
 #endif
 
-// Whether the processor has AVX2, BMI1 and BMI2, which ScanLineAvx2 needs.
+// Whether the processor has AVX2, BMI1 and BMI2, which ScanLinesAvx2 needs.
 bool ProcessorSupportsAvx2()
 {
 #if defined(KORVALIS_DIGITS_SSE41)
@@ -574,31 +669,18 @@ void ReadTextSample(TSample& Sample, const std::string& FileName, std::size_t Bu
     const std::int64_t dataStart = reader.Position();
     // A value per field and one slot for the numbers beyond them.
     std::vector<double> record(fieldCount + 1);
-    std::int64_t lineNumber = 1;
-    std::int64_t skippedCount = 0;
-    std::vector<std::int64_t> skipped;
-    while (reader.ReadTextLine(line)) {
-        ++lineNumber;
-        std::int64_t count;
+    TRecordSink sink(values, record.data(), fieldCount);
+    std::string_view lines;
+    while (reader.ReadTextLines(lines)) {
+        sink.SetLinesAt(reader.Position() - static_cast<std::int64_t>(lines.size()) - dataStart);
 #if defined(KORVALIS_DIGITS_SSE41)
         if (ActiveScanPath == TTextScanPath::Avx2)
-            count = ScanLineAvx2(line, record.data(), fieldCount);
+            ScanLinesAvx2(lines, record.data(), fieldCount, sink);
         else if (ActiveScanPath == TTextScanPath::Sse41)
-            count = ScanLineSse41(line, record.data(), fieldCount);
+            ScanLinesSse41(lines, record.data(), fieldCount, sink);
         else
 #endif
-            count = ScanLine(line, record.data(), fieldCount);
-        if (count != fieldCount) {
-            // Blank lines, the lone LF of a CR LF file and lines of words are
-            // no data; a line of numbers is a record lost.
-            if (count > 0 && skippedCount++ < MaxSkippedLines)
-                skipped.push_back(lineNumber);
-            continue;
-        }
-        if (values.RecordCount() == std::numeric_limits<std::int32_t>::max())
-            Fail();
-        values.NoteInputRead(reader.Position() - dataStart);
-        values.Append(record.data());
+            ScanLines(lines, record.data(), fieldCount, sink);
     }
     if (reader.Failed())
         Fail();
@@ -608,6 +690,6 @@ void ReadTextSample(TSample& Sample, const std::string& FileName, std::size_t Bu
     Sample.FFields = std::move(fields);
     Sample.FFieldCount = fieldCount;
     Sample.FRecordCount = recordCount;
-    Sample.FSkippedLineCount = skippedCount;
-    Sample.FSkippedLines = std::move(skipped);
+    Sample.FSkippedLineCount = sink.SkippedCount();
+    Sample.FSkippedLines = std::move(sink.SkippedLines());
 }
